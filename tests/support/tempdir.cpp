@@ -1,0 +1,47 @@
+#include "support/tempdir.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+namespace ksptest {
+
+TempDir::TempDir()
+{
+    std::string tmpl = (std::filesystem::temp_directory_path() / "ksptest.XXXXXX").string();
+    if (!mkdtemp(&tmpl[0]))
+        ADD_FAILURE() << "mkdtemp failed";
+    path_ = tmpl;
+}
+
+TempDir::~TempDir()
+{
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+std::string TempDir::file(const std::string &name) const
+{
+    return path_ + "/" + name;
+}
+
+std::string TempDir::write(const std::string &name, const std::string &bytes) const
+{
+    std::string full = file(name);
+    std::ofstream out(full, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return full;
+}
+
+std::string TempDir::read(const std::string &fullName)
+{
+    std::ifstream in(fullName, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+} // namespace ksptest
