@@ -1,0 +1,209 @@
+#include <climits>
+#include <cstring>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "kit/hgk_fnfl.h"
+#include "kit/hgk_mem.h"
+#include "support/tempdir.h"
+
+using ksptest::TempDir;
+
+namespace {
+
+// Takes a new string from the engine; NULL becomes "(null)".
+std::string take(char *p)
+{
+    std::string s = p ? p : "(null)";
+    HGMemFree(p);
+    return s;
+}
+
+std::set<std::string> names(const TempDir &dir)
+{
+    std::set<std::string> out;
+    for (const auto &e : std::filesystem::directory_iterator(dir.path()))
+        out.insert(e.path().filename().string());
+    return out;
+}
+
+} // namespace
+
+TEST(HGMakeFileNameExt, ReplacesShortExtensionsOrAppends)
+{
+    struct Case {
+        const char *name, *ext, *expected;
+    } cases[] = {
+        {"dict.txt", "bak", "dict.bak"},
+        {"dict.index", "bak", "dict.index.bak"},
+        {"dict", "bak", "dict.bak"},
+        {"dict.c", "bak", "dict.bak"},
+        {"dict.", "bak", "dict.bak"},
+        {"a.b.c", "bak", "a.b.bak"},     // the last "." wins
+        {"a.b/c", "bak", "a.b/c.bak"},   // a "." of a directory is no extension
+        {"d/x.ab", "bak", "d/x.bak"},
+        {"d.x/ab", "bak", "d.x/ab.bak"},
+        {"f.txt", "longer", "f.longer"},
+        {"", "bak", "(null)"},
+        {nullptr, "bak", "(null)"},
+        {"dict", "", "(null)"},
+        {"dict", nullptr, "(null)"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(take(HGMakeFileNameExt(c.name, c.ext)), c.expected)
+            << (c.name ? c.name : "NULL") << " + " << (c.ext ? c.ext : "NULL");
+}
+
+TEST(HGPushFileNameExt, ReplacesTheCallersString)
+{
+    char *out = nullptr;
+    EXPECT_EQ(HGPushFileNameExt("a.txt", "bak", &out), 1);
+    EXPECT_STREQ(out, "a.bak");
+    EXPECT_EQ(HGPushFileNameExt("b", "idx", &out), 1); // the old one is freed
+    EXPECT_STREQ(out, "b.idx");
+    EXPECT_EQ(HGPushFileNameExt("", "idx", &out), 1);
+    EXPECT_EQ(out, nullptr);
+    EXPECT_EQ(HGPushFileNameExt(nullptr, "idx", &out), 0);
+    EXPECT_EQ(HGPushFileNameExt("b", nullptr, &out), 0);
+    EXPECT_EQ(HGPushFileNameExt("b", "idx", nullptr), 0);
+}
+
+TEST(HGPushNonPathFileName, TakesThePartAfterTheLastSeparator)
+{
+    struct Case {
+        const char *path, *expected;
+    } cases[] = {
+        {"a\\b/c", "b/c"}, // the backslash is looked for first
+        {"dir/sub/file", "file"},
+        {"c:\\dic\\free.dic", "free.dic"},
+        {"file", "file"},
+        {"dir/", "(null)"},
+        {"dir\\", "(null)"},
+        {"", "(null)"},
+        {nullptr, "(null)"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(take(HGPushNonPathFileName(c.path)), c.expected) << (c.path ? c.path : "NULL");
+}
+
+TEST(HGCatchFileNameExt, TakesTheExtensionOfTheLastComponent)
+{
+    struct Case {
+        const char *path, *expected;
+    } cases[] = {
+        {"dir/dict.txt", "txt"},
+        {"x.tar.gz", "gz"},
+        {"dict.index", "index"},
+        {"a.b/c", "(null)"},
+        {"dict.", "(null)"},
+        {"dict", "(null)"},
+        {"", "(null)"},
+        {nullptr, "(null)"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(take(HGCatchFileNameExt(c.path)), c.expected) << (c.path ? c.path : "NULL");
+}
+
+TEST(HGControlBakFileChain, RejectsBadArguments)
+{
+    TempDir dir;
+    std::string name = dir.file("dict.txt");
+    EXPECT_EQ(HGControlBakFileChain(nullptr, 3), 0);
+    EXPECT_EQ(HGControlBakFileChain("", 3), 0);
+    EXPECT_EQ(HGControlBakFileChain(name.c_str(), 0), 0);
+    EXPECT_EQ(HGControlBakFileChain(name.c_str(), 21), 0);
+    EXPECT_EQ(HGControlBakFileChain(name.c_str(), 1), 1);
+    EXPECT_EQ(HGControlBakFileChain(name.c_str(), 20), 1);
+}
+
+// Renaming is not available, so the chain answers 0 as soon as one of its
+// names exists, and leaves every file as it was.
+TEST(HGControlBakFileChain, FailsWhenAFileOfTheChainExists)
+{
+    struct Case {
+        const char *name;
+        const char *existing; // one file made beside it
+        int generations;
+        int result;
+    } cases[] = {
+        {"dict.txt", "dict.txt", 3, 0},
+        {"dict.txt", "dict.000", 3, 0},  // numbers replace the extension
+        {"dict.txt", "dict.002", 3, 0},  // g - 1 is the oldest name looked at
+        {"dict.txt", "dict.003", 3, 1},
+        {"dict.txt", "dict.txt.000", 3, 1},
+        {"dict", "dict.000", 1, 0},      // numbers after a new "."
+        {"dict", "dict.0", 1, 1},        // three digits
+        {"dict", "dict.019", 20, 0},
+        {"dict", "other", 20, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.name << " beside " << c.existing);
+        TempDir dir;
+        dir.write(c.existing, "x");
+        std::set<std::string> before = names(dir);
+        EXPECT_EQ(HGControlBakFileChain(dir.file(c.name).c_str(), c.generations), c.result);
+        EXPECT_EQ(names(dir), before);
+    }
+}
+
+TEST(HGFileStubs, DoNothingAndAnswerZero)
+{
+    TempDir dir;
+    std::string a = dir.write("a", "x"), b = dir.file("b");
+    EXPECT_EQ(HGFileDelete(a.c_str()), 0);
+    EXPECT_EQ(HGFileMove(a.c_str(), b.c_str()), 0);
+    EXPECT_EQ(HGFileCopyEx(a.c_str(), b.c_str()), 0);
+    EXPECT_EQ(HGFileRename(a.c_str(), b.c_str()), 0);
+    EXPECT_EQ(HGGetCurrentDriveWorkDir(0, nullptr, 0), 0);
+    EXPECT_EQ(names(dir), std::set<std::string>{"a"});
+}
+
+TEST(HGGetModulePathName, GivesTheWorkingDirectory)
+{
+    char cwd[PATH_MAX];
+    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+    char buf[PATH_MAX];
+    EXPECT_EQ(HGGetModulePathName(nullptr, buf, sizeof buf), 1);
+    EXPECT_STREQ(buf, cwd);
+    EXPECT_EQ(HGGetModulePathName(nullptr, buf, 1), 0) << "too small";
+    EXPECT_EQ(HGGetModulePathName(nullptr, nullptr, 10), 0);
+
+    char other[PATH_MAX];
+    EXPECT_EQ(HGGetCurrentWorkDir(other, sizeof other), other);
+    EXPECT_STREQ(other, cwd);
+    EXPECT_EQ(HGGetCurrentWorkDir(nullptr, 10), nullptr);
+}
+
+TEST(HGFileNames, AllocationFailuresGiveNullOrZero)
+{
+    TempDir dir;
+    std::string name = dir.file("dict.txt");
+    testing::internal::CaptureStdout();
+    int n = 0;
+    for (;; ++n) {
+        HGMemFailAfter(n);
+        int r = HGControlBakFileChain(name.c_str(), 3);
+        HGMemFailAfter(-1);
+        if (r == 1)
+            break;
+        ASSERT_LT(n, 10);
+    }
+    EXPECT_EQ(n, 2) << "two name buffers";
+
+    for (char *(*make)(const char *) : {HGPushNonPathFileName, HGCatchFileNameExt}) {
+        HGMemFailAfter(0);
+        EXPECT_EQ(make("dir/a.txt"), nullptr);
+    }
+    HGMemFailAfter(0);
+    EXPECT_EQ(HGMakeFileNameExt("a.txt", "bak"), nullptr);
+    char *out = HGMakeFileNameExt("a.txt", "bak");
+    HGMemFailAfter(0);
+    EXPECT_EQ(HGPushFileNameExt("b", "idx", &out), 1);
+    EXPECT_EQ(out, nullptr) << "the old name is freed, the new one could not be made";
+    testing::internal::GetCapturedStdout();
+}
