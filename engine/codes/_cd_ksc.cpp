@@ -1,0 +1,137 @@
+#include "codes/_cd_ksc.h"
+
+#include "text/hcct_fn.h"
+
+namespace {
+// Index in a KS area of 94-code rows from lead0 to lead1, or none.
+int areaInx(unsigned short code, unsigned int lead0, unsigned int lead1, int none)
+{
+    unsigned int lead = code >> 8, trail = code & 0xFF;
+    if (lead < lead0 || lead > lead1 || trail < 0xA1 || trail > 0xFE)
+        return none;
+    return static_cast<int>((lead - lead0) * 94 + (trail - 0xA1));
+}
+
+unsigned short areaCode(int index, unsigned int lead0, int count)
+{
+    if (index < 0 || index >= count)
+        return 0;
+    return static_cast<unsigned short>((lead0 + index / 94) << 8 | (0xA1 + index % 94));
+}
+
+// Reads the two-byte character at p (p[0] >= 0x80): 0 for a lone last lead
+// byte, -1 for an ASCII trail that makes no extension syllable, else the code.
+long pairAt(const unsigned char *p)
+{
+    if (!p[1])
+        return 0;
+    unsigned short code = static_cast<unsigned short>(p[0] << 8 | p[1]);
+    if (p[1] < 0x80 && !HGKSGetExtendHngState(code))
+        return -1;
+    return code;
+}
+} // namespace
+
+int GetKscHngInx(unsigned short code)
+{
+    return areaInx(code, 0xB0, 0xC8, KSC_HNG_NUM);
+}
+
+unsigned short GetKscHngCode(int index)
+{
+    return areaCode(index, 0xB0, KSC_HNG_NUM);
+}
+
+int GetKscHnjInx(unsigned short code)
+{
+    return areaInx(code, 0xCA, 0xFD, KSC_HNJ_NUM);
+}
+
+unsigned short GetKscHnjCode(int index)
+{
+    return areaCode(index, 0xCA, KSC_HNJ_NUM);
+}
+
+int GetKscHngRawInx(unsigned short code)
+{
+    return GetKscHngInx(code);
+}
+
+unsigned short GetKscHngRawCode(int index)
+{
+    return GetKscHngCode(index);
+}
+
+int GetKscHnjRawInx(unsigned short code)
+{
+    return GetKscHnjInx(code);
+}
+
+unsigned short GetKscHnjRawCode(int index)
+{
+    return GetKscHnjCode(index);
+}
+
+int GetKscKeyValue15(unsigned short code)
+{
+    unsigned int lead = code >> 8, trail = code & 0xFF;
+    if (trail >= 0xA1 && trail <= 0xFE) {
+        if (lead >= 0xB0 && lead <= 0xC8) {
+            int i = GetKscHngInx(code);
+            return i < KSC_HNG_NUM ? i : 2388;
+        }
+        if (lead >= 0xCA && lead <= 0xFD)
+            return 2387;
+        if (lead == 0xA4)
+            return 2350;
+    }
+    if (code >= '0' && code <= '9')
+        return 2351 + (code - '0');
+    if (code >= 'A' && code <= 'Z')
+        return 2361 + (code - 'A');
+    if (code >= 'a' && code <= 'z')
+        return 2361 + (code - 'a');
+    return 2388;
+}
+
+int IsIncKscHngEach(const char *ksc)
+{
+    if (!ksc)
+        return 0;
+    const unsigned char *p = reinterpret_cast<const unsigned char *>(ksc);
+    while (*p) {
+        if (*p < 0x80) {
+            ++p;
+            continue;
+        }
+        long code = pairAt(p);
+        if (code <= 0)
+            return 0;
+        if (HGGetCharState(static_cast<unsigned short>(code), 1) == HCCT_HNGE)
+            return 1;
+        p += 2;
+    }
+    return 0;
+}
+
+int IsNonIncKscHngEach(const char *ksc)
+{
+    if (!ksc)
+        return 0;
+    const unsigned char *p = reinterpret_cast<const unsigned char *>(ksc);
+    while (*p) {
+        if (*p < 0x80) {
+            ++p;
+            continue;
+        }
+        long code = pairAt(p);
+        if (code == 0)
+            return 0;
+        if (code < 0)
+            return 1;
+        if (HGGetCharState(static_cast<unsigned short>(code), 1) == HCCT_HNGE)
+            return 0;
+        p += 2;
+    }
+    return 1;
+}

@@ -1,0 +1,176 @@
+#include "codes/_js2kssm.h"
+
+#include "kit/hgk_mem.h"
+
+namespace {
+int byteLen(const char *s)
+{
+    int n = 0;
+    while (s[n])
+        ++n;
+    return n;
+}
+
+int medialCode(const JsStru *s)
+{
+    if (!s->Jung)
+        return 2;
+    switch (s->Jung) {
+    case 0xAD:
+        if (s->JungE == 0xA3) return 14;
+        if (s->JungE == 0xA4) return 15;
+        if (s->JungE == 0xBD) return 18;
+        break;
+    case 0xB4:
+        if (s->JungE == 0xA7) return 21;
+        if (s->JungE == 0xAA) return 22;
+        if (s->JungE == 0xBD) return 23;
+        break;
+    case 0xBB:
+        if (s->JungE == 0xBD) return 28;
+        break;
+    }
+    return s->Jung - 0xA0;
+}
+
+// -1 for a second final that makes no compound after ㄹ.
+int finalCode(const JsStru *s)
+{
+    if (!s->Jong)
+        return 1;
+    switch (s->Jong) {
+    case 0xC2:
+        if (s->JongE == 0xD5) return 4;
+        break;
+    case 0xC5:
+        if (s->JongE == 0xD8) return 6;
+        if (s->JongE == 0xDD) return 7;
+        break;
+    case 0xD3:
+        if (s->JongE == 0xD5) return 20;
+        break;
+    case 0xC9:
+        switch (s->JongE) {
+        case 0: return 9;
+        case 0xC2: return 10;
+        case 0xD1: return 11;
+        case 0xD3: return 12;
+        case 0xD5: return 13;
+        case 0xDB: return 14;
+        case 0xDC: return 15;
+        case 0xDD: return 16;
+        default: return -1;
+        }
+    }
+    return s->Jong - 0xC0;
+}
+
+void putCode(char *out, int &pos, unsigned short code)
+{
+    if (code >= 0x80)
+        out[pos++] = static_cast<char>(code >> 8);
+    out[pos++] = static_cast<char>(code & 0xFF);
+    out[pos] = 0;
+}
+
+int js2kssm(const char *jsc, char *out, int size)
+{
+    out[0] = 0;
+    int pos = 0;
+    for (int i = 0; jsc[i];) {
+        JsStru s;
+        int len = 0;
+        unsigned short code = 0;
+        if (!TransJscString2JscStru(jsc + i, &s, &len) || len < 1 || !CCV_JS2KSSM(&s, &code))
+            return 0;
+        if ((code >= 0x80 ? 3 : 2) > size - pos)
+            return HGCV_NOFIT;
+        putCode(out, pos, code);
+        i += len;
+    }
+    return 1;
+}
+} // namespace
+
+int CCV_JS2KSSM(const JsStru *s, unsigned short *code)
+{
+    if (!s || !code)
+        return 0;
+    *code = 0;
+    if (s->Cho > 0 && s->Cho < 0x80) {
+        *code = s->Cho;
+        return 1;
+    }
+    if (s->Cho == 0xE0) {
+        *code = static_cast<unsigned short>(s->Jung << 8 | s->Jong);
+        return 1;
+    }
+    if (!s->Cho && !s->Jung && !s->Jong)
+        return 0;
+    int cho = s->Cho ? s->Cho - 0x80 : 1;
+    int jung = medialCode(s);
+    int jong = finalCode(s);
+    if (cho < 1 || cho > 20 || jung < 2 || jung > 29 || jong < 1 || jong > 29)
+        return 0;
+    if (cho == 1 && jung == 2 && jong == 1)
+        return 0;
+    *code = static_cast<unsigned short>(0x8000 + cho * 1024 + jung * 32 + jong);
+    return 1;
+}
+
+int HGJSC2KSSMC(const char *jsc, char *out)
+{
+    if (!jsc || !out)
+        return 0;
+    return js2kssm(jsc, out, 0x7FFFFFFF);
+}
+
+int HGJSC2KSSMC_N(const char *jsc, char *out, int size)
+{
+    if (!jsc || !out || size < 1)
+        return 0;
+    return js2kssm(jsc, out, size);
+}
+
+char *MakeJsc2Kssmc(const char *jsc)
+{
+    if (!jsc || !jsc[0])
+        return nullptr;
+    int n = byteLen(jsc);
+    if (n > (0x7FFFFFFF - 1) / 2)
+        return nullptr;
+    char *out = static_cast<char *>(HGMemAlloc(static_cast<unsigned int>(2 * n + 1)));
+    if (out && !HGJSC2KSSMC(jsc, out)) {
+        HGMemFree(out);
+        out = nullptr;
+    }
+    return out;
+}
+
+int HGJSCSTRU2KSSMC(const JsStru *array, char *out)
+{
+    if (!array || !out)
+        return 0;
+    out[0] = 0;
+    int pos = 0;
+    for (int i = 0; array[i].Cho; ++i) {
+        unsigned short code = 0;
+        if (!CCV_JS2KSSM(&array[i], &code))
+            return 0;
+        putCode(out, pos, code);
+    }
+    return 1;
+}
+
+char *MakeJscStru2Kssmc(const JsStru *array)
+{
+    int count = GetJscStruBf_Len(array);
+    if (count == 0 || count > 0x7FFFFFFF / 2 - 1)
+        return nullptr;
+    char *out = static_cast<char *>(HGMemAlloc(static_cast<unsigned int>(2 * (count + 1))));
+    if (out && !HGJSCSTRU2KSSMC(array, out)) {
+        HGMemFree(out);
+        out = nullptr;
+    }
+    return out;
+}

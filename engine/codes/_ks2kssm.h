@@ -1,0 +1,15 @@
+// KS C 5601 (with the extension syllables) to Johab.
+#ifndef KSP_CODES__KS2KSSM_H
+#define KSP_CODES__KS2KSSM_H
+
+// Johab code of a KS C 5601 or extension code; 0 when it has none.
+unsigned short CCV_KS2KSSM(unsigned short code);
+// Fill-based Johab code of a compatibility jamo 0xA4A1-0xA4D3; 0 otherwise.
+unsigned short CCV_KSHNGEACH2KSSMHNGEACH(unsigned short code);
+
+// KS C 5601 text to Johab text. out needs strlen(ksc) + 1 bytes (the output
+// is never longer than the input). Ends early, with 1, at a lone last lead
+// byte, a bad trail byte or a character without a code.
+int HGKSC2KSSMC(const char *ksc, char *out);
+
+#endif

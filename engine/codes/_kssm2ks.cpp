@@ -1,0 +1,65 @@
+#include "codes/_kssm2ks.h"
+
+#include "codes/_cd_ksc.h"
+#include "codes/_cd_kssm.h"
+#include "codes/_cd_tables.h"
+#include "codes/ksc_hngw.h"
+#include "text/hcct_fn.h"
+
+unsigned short CCV_KSSM2KS(unsigned short code)
+{
+    if (code < 0x80)
+        return code;
+    switch (HGGetCharState(code, 2)) {
+    case HCCT_HNG: {
+        int i = GetKssmcHngInx(code);
+        if (i < KSC_HNG_NUM)
+            return GetKscHngCode(i);
+        if (unsigned short jamo = CCV_KSSMHNGEACH2KSHNGEACH(code))
+            return jamo;
+        i = GetKssmcHngWideInx(code);
+        return i < KSC_HNGW_NUM ? GetKscHngWideCode(i) : 0;
+    }
+    case HCCT_HNJ: {
+        int i = GetKssmcHnjInx(code);
+        return i < KSC_HNJ_NUM ? GetKscHnjCode(i) : 0;
+    }
+    default:
+        for (const KscKssmcRange *r = KscKssmcRangeTable; r->KscFirst; ++r)
+            if (code >= r->KssmcFirst && code <= r->KssmcLast)
+                return static_cast<unsigned short>(r->KscFirst + (code - r->KssmcFirst));
+        return 0;
+    }
+}
+
+unsigned short CCV_KSSMHNGEACH2KSHNGEACH(unsigned short code)
+{
+    int p = GetCodeLinInx(KscJamoKssmcTable, code, KSSMC_JAMO_NUM);
+    return p < KSSMC_JAMO_NUM ? static_cast<unsigned short>(0xA4A1 + p) : 0;
+}
+
+int HGKSSMC2KSC(const char *kssm, char *out)
+{
+    if (!kssm || !out)
+        return 0;
+    const unsigned char *p = reinterpret_cast<const unsigned char *>(kssm);
+    unsigned char *o = reinterpret_cast<unsigned char *>(out);
+    *o = 0;
+    while (*p) {
+        if (*p < 0x80) {
+            *o++ = *p++;
+            *o = 0;
+            continue;
+        }
+        if (!p[1])
+            break;
+        unsigned short ks = CCV_KSSM2KS(static_cast<unsigned short>(p[0] << 8 | p[1]));
+        if (!ks)
+            break;
+        *o++ = static_cast<unsigned char>(ks >> 8);
+        *o++ = static_cast<unsigned char>(ks & 0xFF);
+        *o = 0;
+        p += 2;
+    }
+    return 1;
+}
