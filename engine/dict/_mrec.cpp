@@ -1,0 +1,253 @@
+#include "dict/_mrec.h"
+
+#include "codes/_cd_func.h"
+#include "kit/hgk_mem.h"
+#include "kit/hgk_str.h"
+
+namespace {
+enum DupLinks { kNoLinks, kListLinks, kAllLinks };
+
+Mrec *dupMrec(const Mrec *rec, DupLinks links)
+{
+    if (!rec)
+        return nullptr;
+    Mrec *d = CreateMrec();
+    if (!d)
+        return nullptr;
+    SetMrec_Mrcif(d, rec);
+    bool ok = SetMrec_Word(d, rec->Word) == 1;
+    if (ok && rec->Synif)
+        ok = (d->Synif = DupSynif(rec->Synif)) != nullptr;
+    if (ok && rec->Semif)
+        ok = (d->Semif = DupSemif(rec->Semif)) != nullptr;
+    if (!ok) {
+        FreeMrec(&d);
+        return nullptr;
+    }
+    d->MdicH = rec->MdicH;
+    if (links != kNoLinks) {
+        d->Prev = rec->Prev;
+        d->Next = rec->Next;
+    }
+    if (links == kAllLinks) {
+        d->Parent = rec->Parent;
+        d->Left = rec->Left;
+        d->Right = rec->Right;
+    }
+    return d;
+}
+
+inline bool isJamoByte(unsigned char b)
+{
+    return (b >= 0x82 && b <= 0x94) || (b >= 0xA3 && b <= 0xBD) || (b >= 0xC2 && b <= 0xDD);
+}
+} // namespace
+
+Mrec *CreateMrec()
+{
+    Mrec *rec = static_cast<Mrec *>(HGMemAlloc(sizeof(Mrec)));
+    if (rec)
+        InitMrec(rec);
+    return rec;
+}
+
+int InitMrec(Mrec *rec)
+{
+    if (!rec)
+        return 0;
+    InitMrcif(rec);
+    rec->Word = nullptr;
+    rec->Synif = nullptr;
+    rec->Semif = nullptr;
+    InitMrec_LinkInfo(rec);
+    return 1;
+}
+
+int FreeMrec(Mrec **prec)
+{
+    if (!prec)
+        return 0;
+    if (*prec) {
+        ResetMrec(*prec);
+        HGMemFree(*prec);
+        *prec = nullptr;
+    }
+    return 1;
+}
+
+int ResetMrec(Mrec *rec)
+{
+    if (!rec)
+        return 0;
+    HGMemFree(rec->Word);
+    FreeSynif(&rec->Synif);
+    FreeSemif(&rec->Semif);
+    return InitMrec(rec);
+}
+
+Mrec *DupMrec(const Mrec *rec)
+{
+    return dupMrec(rec, kNoLinks);
+}
+
+Mrec *DupMrec_LinInfo(const Mrec *rec)
+{
+    return dupMrec(rec, kListLinks);
+}
+
+Mrec *DupMrec_Full(const Mrec *rec)
+{
+    return dupMrec(rec, kAllLinks);
+}
+
+Mrec *MakeMrec_JscString(const char *jsc)
+{
+    if (!jsc || !*jsc)
+        return nullptr;
+    int sound = -1;
+    const char *word = jsc;
+    switch (jsc[0]) {
+    case '+': sound = 32; break;
+    case '-': sound = 64; break;
+    case '*': sound = 96; break;
+    default: break;
+    }
+    if (sound >= 0)
+        ++word;
+    Mrec *rec = CreateMrec();
+    if (!rec)
+        return nullptr;
+    if (SetMrec_Word(rec, word) != 1 || !rec->Word) {
+        FreeMrec(&rec);
+        return nullptr;
+    }
+    if (sound < 0)
+        sound = ThinkMrecSound(rec);
+    if (!SetMrcifSound(rec, sound))
+        FreeMrec(&rec);
+    return rec;
+}
+
+int SetMrec_Mrcif(Mrec *rec, const Mrcif *m)
+{
+    if (!rec || !m)
+        return 0;
+    Mrcif *own = rec;
+    if (own != m)
+        HGMemCpy(own, m, sizeof(Mrcif));
+    return 1;
+}
+
+int SetMrec_Word(Mrec *rec, const char *jsc)
+{
+    if (!rec)
+        return 0;
+    if (jsc && jsc == rec->Word)
+        return 1;
+    // The copy comes first: jsc may lie inside the old word.
+    char *copy = nullptr;
+    if (jsc && *jsc) {
+        copy = HGStrDup(jsc);
+        if (!copy)
+            return 0;
+    }
+    HGMemFree(rec->Word);
+    rec->Word = copy;
+    return !jsc || copy ? 1 : 0;
+}
+
+int PushMrec_Word(const Mrec *rec, char **out)
+{
+    if (!rec || !out)
+        return 0;
+    char *copy = nullptr;
+    if (rec->Word) {
+        copy = HGStrDup(rec->Word);
+        if (!copy && *rec->Word)
+            return 0;
+    }
+    // The caller's string may be the record's own word: never free that.
+    if (*out != rec->Word)
+        HGMemFree(*out);
+    *out = copy;
+    return 1;
+}
+
+int GetMrec_WordJscode(const Mrec *rec, int i)
+{
+    if (!rec || !rec->Word)
+        return 0;
+    int n = HGStrLen(rec->Word);
+    if (n == 0 || i >= n)
+        return 0;
+    if (i < 0)
+        i = n - 1;
+    unsigned char b = static_cast<unsigned char>(rec->Word[i]);
+    return isJamoByte(b) ? b : 0;
+}
+
+int SetMrec_MdicH(Mrec *rec, MdicH *dic)
+{
+    if (!rec || !dic)
+        return 0;
+    rec->MdicH = dic;
+    return 1;
+}
+
+int InitMrec_LinLink(Mrec *rec)
+{
+    if (!rec)
+        return 0;
+    rec->Prev = nullptr;
+    rec->Next = nullptr;
+    return 1;
+}
+
+int InitMrec_BinLink(Mrec *rec)
+{
+    if (!rec)
+        return 0;
+    rec->Parent = nullptr;
+    rec->Left = nullptr;
+    rec->Right = nullptr;
+    return 1;
+}
+
+int InitMrec_LinkInfo(Mrec *rec)
+{
+    if (!rec)
+        return 0;
+    InitMrec_LinLink(rec);
+    InitMrec_BinLink(rec);
+    rec->MdicH = nullptr;
+    return 1;
+}
+
+int CompMrec_Word(const Mrec *a, const Mrec *b)
+{
+    if (!a || !b)
+        return 0;
+    if (a->Word && b->Word)
+        return HGStrCmp(a->Word, b->Word);
+    if (!a->Word && !b->Word)
+        return 0;
+    return a->Word ? 1 : -1;
+}
+
+int CompMrec(const Mrec *a, const Mrec *b)
+{
+    if (!a || !b)
+        return 0;
+    int d = CompMrec_Word(a, b);
+    if (d != 0)
+        return d;
+    // Compared, not subtracted: values from a file may be extreme.
+    if (a->LocPos != b->LocPos)
+        return a->LocPos < b->LocPos ? -1 : 1;
+    return (a->Minf & 0x1f) - (b->Minf & 0x1f);
+}
+
+short ThinkMrecSound(const Mrec *rec)
+{
+    return rec ? static_cast<short>(GetJscSound(rec->Word)) : 0;
+}
