@@ -1,0 +1,155 @@
+#include "text/_toc_cus.h"
+
+#include "kit/hgk_str.h"
+#include "text/_toc_lst.h"
+#include "text/filt_fun.h"
+
+int IsValidateHGTocDocCusData(const char *text)
+{
+    if (!text)
+        return 0;
+    int cls;
+    int run = HGGetFirstAtomState(text, 1, &cls, 1);
+    return run < HGStrLen(text) ? 1 : 0;
+}
+
+int FindHGTocDocCus(HGTocDoc *doc, const char *text)
+{
+    if (!doc || !text)
+        return 0;
+    for (HGTocAtom *p = doc->CusHead; p; p = p->Next)
+        if (HGStrCmp(p->Data, text) == 0)
+            return 1;
+    return 0;
+}
+
+int MakeHGTocDocCus(HGTocDoc *doc, const char *text, int custStyle)
+{
+    if (!doc || !text || !IsValidateHGTocDocCusData(text) || FindHGTocDocCus(doc, text))
+        return 0;
+    HGTocAtom *atom = MakeHGTocAtom(text);
+    if (!atom)
+        return 0;
+    SetHGTocDocCusStyle(atom, custStyle);
+    if (!InsertHGTocDocCus(doc, atom, -1)) {
+        FreeHGTocAtom(&atom);
+        return 0;
+    }
+    return 1;
+}
+
+int SetHGTocDocCusStyle(HGTocAtom *atom, int custStyle)
+{
+    if (!atom)
+        return 0;
+    unsigned int bits = static_cast<unsigned int>(custStyle) << 16;
+    atom->Style = static_cast<int>(static_cast<unsigned int>(atom->Style) | bits);
+    return 1;
+}
+
+int GetHGTocDocCusStyle(HGTocAtom *atom)
+{
+    return atom ? atom->Style >> 16 : 0;
+}
+
+int IsHGTocDocCus(HGTocAtom *atom)
+{
+    return atom && (static_cast<unsigned int>(atom->Style) & 0xFFFF0000u) ? 1 : 0;
+}
+
+int InsertHGTocDocCus(HGTocDoc *doc, HGTocAtom *atom, int index)
+{
+    if (!doc || !atom)
+        return 0;
+    TocListInsert(doc->CusHead, doc->CusTail, doc->CusNum, atom, index);
+    CalcHGTocDocCusNum(doc, 1);
+    atom->ID = doc->CusNum;
+    // a token belongs to the document, never to a word
+    atom->Origin = nullptr;
+    atom->CusOrigin = doc;
+    return 1;
+}
+
+int DeleteHGTocDocCus(HGTocDoc *doc, int index)
+{
+    if (!doc)
+        return 0;
+    HGTocAtom *victim = TocListVictim(doc->CusHead, doc->CusTail, doc->CusNum, index);
+    if (!victim)
+        return 0;
+    TocListUnlink(doc->CusHead, doc->CusTail, victim);
+    CalcHGTocDocCusNum(doc, 0);
+    FreeHGTocAtom(&victim);
+    return 1;
+}
+
+int ChangeHGTocDocCus(HGTocDoc *doc, HGTocAtom *atom, int index)
+{
+    if (!doc || !atom)
+        return 0;
+    // changing a token for itself leaves the list as it is
+    if (TocListVictim(doc->CusHead, doc->CusTail, doc->CusNum, index) == atom)
+        return 1;
+    if (!DeleteHGTocDocCus(doc, index))
+        return 0;
+    return InsertHGTocDocCus(doc, atom, index);
+}
+
+HGTocAtom *GetHGTocDocCus(HGTocDoc *doc, int index)
+{
+    if (!doc)
+        return nullptr;
+    return TocListAt(doc->CusHead, doc->CusTail, doc->CusNum, index);
+}
+
+HGTocAtom *GetHGTocDocCusHead(HGTocDoc *doc)
+{
+    return doc ? doc->CusHead : nullptr;
+}
+
+HGTocAtom *GetHGTocDocCusTail(HGTocDoc *doc)
+{
+    return doc ? doc->CusTail : nullptr;
+}
+
+int GetHGTocDocCusNum(HGTocDoc *doc)
+{
+    return doc && doc->CusNum > 0 ? doc->CusNum : 0;
+}
+
+int SetHGTocDocCusNum(HGTocDoc *doc, int num)
+{
+    if (!doc)
+        return 0;
+    doc->CusNum = num < 1 ? 0 : num;
+    return 1;
+}
+
+int CalcHGTocDocCusNum(HGTocDoc *doc, int flag)
+{
+    if (!doc)
+        return 0;
+    int n = doc->CusNum + (flag == 1 ? 1 : -1);
+    doc->CusNum = n > 0 ? n : 0;
+    return doc->CusNum;
+}
+
+HGTocDoc *GetHGTocDocCusOrigin(HGTocAtom *atom)
+{
+    return atom ? atom->CusOrigin : nullptr;
+}
+
+int FreeHGTocDocCus(HGTocDoc *doc)
+{
+    if (!doc)
+        return 0;
+    for (HGTocAtom *p = doc->CusHead; p;) {
+        HGTocAtom *next = p->Next;
+        FreeHGTocAtom(&p);
+        p = next;
+    }
+    doc->CusHead = nullptr;
+    doc->CusTail = nullptr;
+    doc->CusNum = 0;
+    return 1;
+}

@@ -1,0 +1,135 @@
+#include "text/_toc_sig.h"
+
+#include "kit/hgk_mem.h"
+#include "kit/hgk_str.h"
+
+HGTocSig *NewHGTocSig()
+{
+    HGTocSig *sig = static_cast<HGTocSig *>(HGMemAlloc(sizeof(HGTocSig)));
+    if (sig)
+        InitHGTocSig(sig);
+    return sig;
+}
+
+int InitHGTocSig(HGTocSig *sig)
+{
+    if (!sig)
+        return 0;
+    sig->Style = 1;
+    sig->String = nullptr;
+    sig->Num = 0;
+    sig->Void = nullptr;
+    sig->Origin = nullptr;
+    return 1;
+}
+
+int ResetHGTocSig(HGTocSig *sig)
+{
+    if (!sig)
+        return 0;
+    HGMemFree(sig->String);
+    return InitHGTocSig(sig);
+}
+
+int FreeHGTocSig(HGTocSig **sig)
+{
+    if (!sig)
+        return 0;
+    if (*sig) {
+        HGMemFree((*sig)->String);
+        HGMemFree(*sig);
+        *sig = nullptr;
+    }
+    return 1;
+}
+
+HGTocSig *MakeHGTocSig(void **owner)
+{
+    if (!owner)
+        return nullptr;
+    HGTocSig *sig = NewHGTocSig();
+    if (sig)
+        sig->Origin = *owner;
+    return sig;
+}
+
+int SetHGTocSigStyle(HGTocSig *sig, int style)
+{
+    if (!sig)
+        return 0;
+    sig->Style = style;
+    return 1;
+}
+
+int GetHGTocSigStyle(const HGTocSig *sig)
+{
+    return sig ? sig->Style : 1;
+}
+
+int SetHGTocSigNum(HGTocSig *sig, int num)
+{
+    if (!sig)
+        return 0;
+    sig->Num = num;
+    return 1;
+}
+
+int GetHGTocSigNum(const HGTocSig *sig)
+{
+    return sig ? sig->Num : 0;
+}
+
+int SetHGTocSigVoid(HGTocSig *sig, void **p)
+{
+    if (!sig || !p)
+        return 0;
+    sig->Void = *p;
+    return 1;
+}
+
+void *GetHGTocSigVoid(const HGTocSig *sig)
+{
+    return sig ? sig->Void : nullptr;
+}
+
+int SetHGTocSigOrigin(HGTocSig *sig, void **node)
+{
+    if (!sig || !node)
+        return 0;
+    sig->Origin = *node;
+    return 1;
+}
+
+void *GetHGTocSigOrigin(const HGTocSig *sig)
+{
+    return sig ? sig->Origin : nullptr;
+}
+
+int SetHGTocSigString(HGTocSig *sig, const char *text)
+{
+    if (!sig)
+        return 0;
+    char *copy = nullptr;
+    if (text) {
+        // an empty text is kept as an empty string, not as none
+        int n = HGStrLen(text);
+        copy = static_cast<char *>(HGMemAlloc(static_cast<unsigned int>(n) + 1));
+        if (!copy)
+            return 0;
+        HGMemCpy(copy, text, static_cast<size_t>(n));
+    }
+    HGMemFree(sig->String); // text may be the old String: copied first
+    sig->String = copy;
+    return 1;
+}
+
+int GetHGTocSigString(const HGTocSig *sig, char *buf)
+{
+    if (!sig || !buf)
+        return 0;
+    if (sig->String)
+        HGStrCpy(buf, sig->String);
+    else
+        buf[0] = 0;
+    return 1;
+}
