@@ -1,0 +1,463 @@
+#include "dict/_dic_h.h"
+
+#include "dict/_mr_fkey.h"
+#include "kit/hgk_io.h"
+#include "kit/hgk_mem.h"
+#include "kit/hgk_str.h"
+
+// 이것은 형태사전을 식별하기 위한 값입니다.\n
+const char MDIC_CHECK_STRING[] = "\xc0\xcc\xb0\xcd\xc0\xba \xc7\xfc\xc5\xc2\xbb\xe7\xc0\xfc\xc0\xbb "
+                                 "\xbd\xc4\xba\xb0\xc7\xcf\xb1\xe2 \xc0\xa7\xc7\xd1 \xb0\xaa\xc0\xd4"
+                                 "\xb4\xcf\xb4\xd9.\n";
+
+// 사전을 읽는데 오류가 발생하였습니다.
+const char MDIC_MSG_READ_ERROR[] = "\xbb\xe7\xc0\xfc\xc0\xbb \xc0\xd0\xb4\xc2\xb5\xa5 \xbf\xc0\xb7\xf9"
+                                   "\xb0\xa1 \xb9\xdf\xbb\xfd\xc7\xcf\xbf\xb4\xbd\xc0\xb4\xcf\xb4\xd9.";
+// 데이터를 읽는데 오류가 발생하였습니다.
+const char MDIC_MSG_DATA_READ[] = "\xb5\xa5\xc0\xcc\xc5\xcd\xb8\xa6 \xc0\xd0\xb4\xc2\xb5\xa5 \xbf\xc0"
+                                  "\xb7\xf9\xb0\xa1 \xb9\xdf\xbb\xfd\xc7\xcf\xbf\xb4\xbd\xc0\xb4\xcf\xb4\xd9.";
+// 데이터를 기록하는데 오류가 발생하였습니다.
+const char MDIC_MSG_DATA_WRITE[] = "\xb5\xa5\xc0\xcc\xc5\xcd\xb8\xa6 \xb1\xe2\xb7\xcf\xc7\xcf\xb4\xc2"
+                                   "\xb5\xa5 \xbf\xc0\xb7\xf9\xb0\xa1 \xb9\xdf\xbb\xfd\xc7\xcf\xbf\xb4\xbd"
+                                   "\xc0\xb4\xcf\xb4\xd9.";
+const char MDIC_TITLE_ERROR[] = "\xbf\xc0\xb7\xf9";   // 오류
+const char MDIC_TITLE_WARNING[] = "\xb0\xe6\xb0\xed"; // 경고
+
+namespace {
+int setText(char *field, int size, const char *text)
+{
+    HGMemSet(field, 0, static_cast<size_t>(size) + 1);
+    if (text)
+        for (int i = 0; i < size && text[i]; ++i)
+            field[i] = text[i];
+    return 1;
+}
+
+// Byte-order group of a machine-state code; 0 for none.
+int maStGroup(int c)
+{
+    switch (c) {
+    case 'H': case 'S':
+        return 1;
+    case 'D': case 'I': case 'L': case 'X':
+        return 2;
+    case '6':
+        return 3;
+    default:
+        return 0;
+    }
+}
+
+void freeContents(MdicH *h)
+{
+    if (h->hDicFile != -1)
+        HGFileClose(h->hDicFile);
+    h->hDicFile = -1;
+    FreeMdicH_Mrec(h);
+    FreeMdicFkey(&h->MdicFkey);
+    HGMemFree(h->CpWordData);
+    HGMemFree(h->CpMrcifData);
+    h->CpWordData = nullptr;
+    h->CpMrcifData = nullptr;
+}
+} // namespace
+
+MdicH *CreateMdicH()
+{
+    MdicH *h = static_cast<MdicH *>(HGMemAlloc(sizeof(MdicH)));
+    if (h)
+        InitMdicH(h);
+    return h;
+}
+
+int InitMdicH(MdicH *h)
+{
+    if (!h)
+        return 0;
+    HGMemSet(h, 0, sizeof(MdicH));
+    h->HeadSize = MDIC_HEAD_SIZE;
+    h->MaSt = 'S';
+    h->DicType = 'n';
+    h->Major = 2;
+    h->Minor = 1;
+    h->hDicFile = -1;
+    h->RecDataPos = -1;
+    h->RecInfoPos = -1;
+    InitMdicH_Mrec(h);
+    h->MdicFkey = nullptr;
+    InitMdicOpt(&h->MdicOpt);
+    InitMdicStt(&h->MdicStt);
+    HGStrNCpy(h->DicCheck, MDIC_CHECK_STRING, MDIC_CHECK_SIZE + 1);
+    InitHGUic(&h->Uic);
+    h->DicIOMode = MDIC_IOMODE_NONE;
+    h->CpArchivePos = -1;
+    h->CpWordData = nullptr;
+    h->CpMrcifData = nullptr;
+    return 1;
+}
+
+int FreeMdicH(MdicH **h)
+{
+    if (!h)
+        return 0;
+    if (*h) {
+        freeContents(*h);
+        HGMemFree(*h);
+        *h = nullptr;
+    }
+    return 1;
+}
+
+int ResetMdicH(MdicH *h)
+{
+    if (!h)
+        return 0;
+    freeContents(h);
+    return InitMdicH(h);
+}
+
+int InitMdicH_Mrec(MdicH *h)
+{
+    if (!h)
+        return 0;
+    h->RecNum = 0;
+    h->TopRec = nullptr;
+    h->HeadMrec = nullptr;
+    h->TailMrec = nullptr;
+    return 1;
+}
+
+int FreeMdicH_Mrec(MdicH *h)
+{
+    if (!h)
+        return 0;
+    for (Mrec *r = h->HeadMrec; r;) {
+        Mrec *next = r->Next;
+        FreeMrec(&r);
+        r = next;
+    }
+    return InitMdicH_Mrec(h);
+}
+
+int SetMdicH_MaSt(MdicH *h, int c)
+{
+    if (!h)
+        return 0;
+    h->MaSt = static_cast<unsigned char>(c);
+    return 1;
+}
+
+int GetMdicH_MaSt(const MdicH *h)
+{
+    return h ? h->MaSt : 0;
+}
+
+int AutoMdicH_MaSt(MdicH *h)
+{
+    if (!h)
+        return 0;
+    h->MaSt = 'S';
+    return 'S';
+}
+
+int IsValidMdicH_MaSt(const MdicH *h)
+{
+    return h && maStGroup(h->MaSt) == 1 ? 1 : 0;
+}
+
+int IsCoupleMdicH_MaSt(int a, int b)
+{
+    int g = maStGroup(a);
+    return g && g == maStGroup(b) ? 1 : 0;
+}
+
+int IsComportableMdicH_MaSt(const MdicH *a, const MdicH *b)
+{
+    return a && b ? IsCoupleMdicH_MaSt(a->MaSt, b->MaSt) : 0;
+}
+
+int SetMdicH_Discription(MdicH *h, const char *text)
+{
+    return h ? setText(h->Discription, MDIC_DISCRIPTION_SIZE, text) : 0;
+}
+
+int SetMdicH_DicName(MdicH *h, const char *text)
+{
+    return h ? setText(h->DicName, MDIC_NAME_SIZE, text) : 0;
+}
+
+int SetMdicH_UserName(MdicH *h, const char *text)
+{
+    return h ? setText(h->UserName, MDIC_NAME_SIZE, text) : 0;
+}
+
+int SetMdicH_DicFileName(MdicH *h, const char *text)
+{
+    return h ? setText(h->DicFileName, MDIC_DISCRIPTION_SIZE, text) : 0;
+}
+
+char *DragMdicH_Discription(MdicH *h)
+{
+    return h ? h->Discription : nullptr;
+}
+
+char *DragMdicH_DicName(MdicH *h)
+{
+    return h ? h->DicName : nullptr;
+}
+
+char *DragMdicH_UserName(MdicH *h)
+{
+    return h ? h->UserName : nullptr;
+}
+
+char *DragMdicH_DicFileName(MdicH *h)
+{
+    return h ? h->DicFileName : nullptr;
+}
+
+int SetMdicH_DicType(MdicH *h, int type)
+{
+    if (!h)
+        return 0;
+    h->DicType = static_cast<unsigned char>(type);
+    return 1;
+}
+
+int GetMdicH_DicType(const MdicH *h)
+{
+    return h ? h->DicType : 'n';
+}
+
+int GetMdicH_Major(const MdicH *h)
+{
+    return h ? h->Major : 0;
+}
+
+int GetMdicH_Minor(const MdicH *h)
+{
+    return h ? h->Minor : 0;
+}
+
+int SetMdicH_DicID(MdicH *h, int id)
+{
+    if (!h)
+        return 0;
+    h->DicID = id;
+    return 1;
+}
+
+int GetMdicH_DicID(const MdicH *h)
+{
+    return h ? h->DicID : 0;
+}
+
+int GetMdicH_hDicFile(const MdicH *h)
+{
+    return h ? h->hDicFile : -1;
+}
+
+int GetMdicH_RecDataPos(const MdicH *h)
+{
+    return h ? h->RecDataPos : -1;
+}
+
+int GetMdicH_RecInfoPos(const MdicH *h)
+{
+    return h ? h->RecInfoPos : -1;
+}
+
+int GetMdicH_DynamicLoadFlag(const MdicH *h)
+{
+    return h ? h->DynamicLoadFlag : -1;
+}
+
+int GetMdicH_RecNum(const MdicH *h)
+{
+    return h ? h->RecNum : 0;
+}
+
+Mrec *DragMdicH_TopRec(const MdicH *h)
+{
+    return h ? h->TopRec : nullptr;
+}
+
+Mrec *DragMdicH_HeadMrec(const MdicH *h)
+{
+    return h ? h->HeadMrec : nullptr;
+}
+
+Mrec *DragMdicH_TailMrec(const MdicH *h)
+{
+    return h ? h->TailMrec : nullptr;
+}
+
+MdicFkey *DragMdicH_MdicFkey(const MdicH *h)
+{
+    return h ? h->MdicFkey : nullptr;
+}
+
+MdicOpt *DragMdicH_Opt(MdicH *h)
+{
+    return h ? &h->MdicOpt : nullptr;
+}
+
+MdicStt *DragMdicH_DocStat(MdicH *h)
+{
+    return h ? &h->MdicStt : nullptr;
+}
+
+int SetMdicH_ETyear(MdicH *h, int v)
+{
+    if (!h)
+        return 0;
+    h->ETyear = static_cast<unsigned char>(v);
+    return 1;
+}
+
+int GetMdicH_ETyear(const MdicH *h)
+{
+    return h ? h->ETyear : 0;
+}
+
+int SetMdicH_ETmonth(MdicH *h, int v)
+{
+    if (!h)
+        return 0;
+    h->ETmonth = static_cast<unsigned char>(v);
+    return 1;
+}
+
+int GetMdicH_ETmonth(const MdicH *h)
+{
+    return h ? h->ETmonth : 0;
+}
+
+int SetMdicH_ETdate(MdicH *h, int v)
+{
+    if (!h)
+        return 0;
+    h->ETdate = static_cast<unsigned char>(v);
+    return 1;
+}
+
+int GetMdicH_ETdate(const MdicH *h)
+{
+    return h ? h->ETdate : 0;
+}
+
+int SetMdicH_EditFreq(MdicH *h, int v)
+{
+    if (!h)
+        return 0;
+    h->EditFreq = v;
+    return 1;
+}
+
+int GetMdicH_EditFreq(const MdicH *h)
+{
+    return h ? h->EditFreq : 0;
+}
+
+int SetMdicH_CodeType(MdicH *h, int v)
+{
+    if (!h)
+        return 0;
+    h->CodeType = v >= 1 && v <= 4 ? v : 0;
+    return 1;
+}
+
+int GetMdicH_CodeType(const MdicH *h)
+{
+    return h ? h->CodeType : 0;
+}
+
+int SetMdicH_DicIOMode(MdicH *h, int v)
+{
+    if (!h)
+        return 0;
+    h->DicIOMode = v == -2 || v == -1 || v == 0 || v == 2 ? v : MDIC_IOMODE_NONE;
+    return 1;
+}
+
+int GetMdicH_DicIOMode(const MdicH *h)
+{
+    return h ? h->DicIOMode : MDIC_IOMODE_NONE;
+}
+
+int SetMdicH_CpArchivePos(MdicH *h, int v)
+{
+    if (!h)
+        return 0;
+    h->CpArchivePos = v;
+    return 1;
+}
+
+int GetMdicH_CpArchivePos(const MdicH *h)
+{
+    return h ? h->CpArchivePos : -1;
+}
+
+int SetMdicH_CpWordNum(MdicH *h, int v)
+{
+    if (!h)
+        return 0;
+    h->CpWordNum = v;
+    return 1;
+}
+
+int GetMdicH_CpWordNum(const MdicH *h)
+{
+    return h ? h->CpWordNum : 0;
+}
+
+int SetMdicH_CpMrcifNum(MdicH *h, int v)
+{
+    if (!h)
+        return 0;
+    h->CpMrcifNum = v;
+    return 1;
+}
+
+int GetMdicH_CpMrcifNum(const MdicH *h)
+{
+    return h ? h->CpMrcifNum : 0;
+}
+
+char *DragMdicH_CpWordData(const MdicH *h)
+{
+    return h ? h->CpWordData : nullptr;
+}
+
+char *DragMdicH_CpMrcifData(const MdicH *h)
+{
+    return h ? h->CpMrcifData : nullptr;
+}
+
+int InitMdicOpt(MdicOpt *o)
+{
+    if (!o)
+        return 0;
+    HGMemSet(o, 0, sizeof(MdicOpt));
+    return 1;
+}
+
+int ResetMdicOpt(MdicOpt *o)
+{
+    return InitMdicOpt(o);
+}
+
+int InitMdicStt(MdicStt *s)
+{
+    if (!s)
+        return 0;
+    HGMemSet(s, 0, sizeof(MdicStt));
+    HGInitTime(&s->MakeTime);
+    HGInitTime(&s->EditTime);
+    return 1;
+}
+
+int ResetMdicStt(MdicStt *s)
+{
+    return InitMdicStt(s);
+}

@@ -1,0 +1,109 @@
+// Helpers of the dictionary tests: fixture files from the writer's source
+// text, jamo-code words and the state of a handle's loaded records.
+#ifndef KSP_TESTS_DICT_DIC_FIXTURE_H
+#define KSP_TESTS_DICT_DIC_FIXTURE_H
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "codes/_ks2js.h"
+#include "dicwriter.h"
+#include "dict/_dic_h.h"
+#include "kit/hgk_mem.h"
+#include "support/ksc.h"
+#include "support/tempdir.h"
+
+namespace dictest {
+
+inline std::string writeDic(const ksptest::TempDir &dir, const std::string &src,
+                            const dicwriter::Options &opt = {}, const std::string &name = "t.dic")
+{
+    std::string err;
+    std::string path = dir.file(name);
+    EXPECT_TRUE(dicwriter::writeFile(path, src, opt, &err)) << err;
+    return path;
+}
+
+inline dicwriter::Options packed()
+{
+    dicwriter::Options o;
+    o.mode = 2;
+    return o;
+}
+
+inline dicwriter::Options patched(const std::string &spec, dicwriter::Options o = {})
+{
+    dicwriter::Patch p;
+    std::string err;
+    EXPECT_TRUE(dicwriter::parsePatch(spec, &p, &err)) << err;
+    o.patches.push_back(p);
+    return o;
+}
+
+// Jamo code of a UTF-8 word.
+inline std::string jsc(const std::string &utf8)
+{
+    char *j = MakeKsc2Jsc(ksptest::ksc(utf8).c_str());
+    std::string out = j ? j : "";
+    HGMemFree(j);
+    return out;
+}
+
+// LocPos of every loaded record along the list from HeadMrec.
+inline std::vector<int> loaded(const MdicH *h)
+{
+    std::vector<int> out;
+    for (const Mrec *r = h ? h->HeadMrec : nullptr; r && out.size() < 100000; r = r->Next)
+        out.push_back(r->LocPos);
+    return out;
+}
+
+// What HGMsgConBox prints for text and title.
+inline std::string box(const std::string &utf8Text, const std::string &utf8Title)
+{
+    return "\a\n" + ksptest::ksc(utf8Title) + "::" + ksptest::ksc(utf8Text) + "\n";
+}
+
+// Distinct jamo words in ascending order: one syllable (initial k / 14,
+// vowel k % 14) for k below 266, two for larger dictionaries.
+inline std::string syllable(int k)
+{
+    static const int inits[] = {0x82, 0x83, 0x84, 0x85, 0x86, 0x87, 0x88, 0x89, 0x8a, 0x8b,
+                                0x8c, 0x8d, 0x8e, 0x8f, 0x90, 0x91, 0x92, 0x93, 0x94};
+    static const int vowels[] = {0xa3, 0xa4, 0xa5, 0xa6, 0xa7, 0xaa, 0xab,
+                                 0xac, 0xad, 0xb3, 0xb4, 0xba, 0xbb, 0xbd};
+    return std::string{static_cast<char>(inits[k / 14 % 19]), static_cast<char>(vowels[k % 14])};
+}
+
+inline std::string wordOf(int k, int n)
+{
+    return n <= 266 ? syllable(k) : syllable(k / 266) + syllable(k % 266);
+}
+
+// Writer source line of a jamo word.
+inline std::string line(const std::string &jamo, const std::string &rest = "noun minf=0x41")
+{
+    std::string s = "<";
+    for (unsigned char c : jamo) {
+        char b[3];
+        std::snprintf(b, sizeof b, "%02x", c);
+        s += b;
+    }
+    return s + "> " + rest + "\n";
+}
+
+// n records, record k holding wordOf(k, n).
+inline std::string records(int n)
+{
+    std::string src;
+    for (int k = 0; k < n; ++k)
+        src += line(wordOf(k, n));
+    return src;
+}
+
+} // namespace dictest
+
+#endif

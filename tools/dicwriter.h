@@ -1,0 +1,86 @@
+// Writer of morpheme dictionary files for tests and sample data.
+//
+// Source text, one item a line ('#' starts a comment line; blank lines are
+// skipped):
+//
+//   !KEY VALUE             header field, e.g. "!mode packed", "!dicname 기본"
+//   WORD POS [KEY=VALUE]... one record
+//
+// WORD is text (UTF-8 by default, or KS C 5601 bytes with Options::ksc),
+// converted to the jamo code with MakeKsc2Jsc, or <hex> for jamo-code bytes
+// taken as they are (e.g. <82a3> for 가). POS is a part-of-speech number
+// (0..31), an English short name (noun depnoun pronoun numeral det adverb
+// verb adj interj aux exist particle ending prefinal nomending nsuffix
+// psuffix asuffix suffixnoun prefix ext word special none) or the Korean
+// name ("명사" ...).
+//
+// Record keys (values decimal or 0x hex): sound (0 32 64 96, or c v l),
+// allo (0/1), minf (the whole byte; overrides POS, sound and allo), expn conn
+// furt inxi bres usrh usrl attav (bytes 9..16), b17..b23, cpnoun=L1,L2,...
+// (unit count and lengths), recst tyear tmonth tdate postres1 postres2
+// postres3 editid, syn=ID (a synonym block with that id), sem=HEX (a
+// semantic block starting with those bytes), locpos=N (store N instead of
+// the record's index: a corrupt file).
+//
+// Header keys: mode (edit|packed), mast (one character), dictype, major,
+// minor, description, dicname, username, dicfilename (text, UTF-8 converted
+// like words), dicid, codetype, editfreq, etyear, etmonth, etdate, opened
+// (the fifth statistics word).
+//
+// Records are sorted by their jamo-code bytes (unsigned, a prefix first; a
+// stable sort, so homographs keep their source order); record i gets LocPos
+// i. The file is laid out as header | packed tables (packed mode) | records
+// | record-position index, every integer big-endian.
+#ifndef KSP_TOOLS_DICWRITER_H
+#define KSP_TOOLS_DICWRITER_H
+
+#include <string>
+#include <vector>
+
+namespace dicwriter {
+
+// A byte patch applied after the layout. `base` names where `offset`
+// counts from: "" (the file), "rec:I" (record I), "idx" (the index),
+// "cpw" (the word-piece table), "cpm:K" (attribute entry K, 1-based),
+// "data" (the first record).
+struct Patch {
+    std::string base;
+    long offset = 0;
+    std::string bytes;
+};
+
+struct Options {
+    int mode = -1;          // 0 edit, 2 packed; -1: the source's "!mode" (edit by default)
+    bool ksc = false;       // the source is KS C 5601 bytes, not UTF-8
+    int mast = 0;           // machine-state byte; 0: the source's or 'S'
+    int blocks = -1;        // index blocks written; -1: as many as the records need
+    long truncate = -1;     // keep this many bytes (negative: no cut); see cut
+    long cut = 0;           // drop this many bytes from the end
+    std::vector<Patch> patches;
+};
+
+// Parses "BASE[+OFFSET]=HEX" (or "OFFSET=HEX") into a patch.
+bool parsePatch(const std::string &spec, Patch *out, std::string *err);
+
+// Source text to file bytes. On failure answers false with a message in err
+// (naming the source line).
+bool build(const std::string &source, const Options &opt, std::string *file, std::string *err);
+
+// The same, written to path.
+bool writeFile(const std::string &path, const std::string &source, const Options &opt,
+               std::string *err);
+
+// Offsets of the last build (for tests that patch by hand).
+struct Layout {
+    long cpArchivePos = -1;
+    long cpMrcifPos = -1;
+    long recDataPos = -1;
+    long recInfoPos = -1;
+    std::vector<long> recPos;
+};
+bool build(const std::string &source, const Options &opt, std::string *file, std::string *err,
+           Layout *layout);
+
+} // namespace dicwriter
+
+#endif
