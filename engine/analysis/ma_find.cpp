@@ -1,0 +1,111 @@
+#include "analysis/ma_find.h"
+
+#include "analysis/ma_mrph.h"
+#include "codes/_ks2js.h"
+#include "dict/__expn_.h"
+#include "dict/_dic_mem.h"
+#include "dict/_mr_fkey.h"
+#include "dict/_mrec.h"
+#include "kit/hgk_mem.h"
+
+namespace {
+// The first record of rec's homograph run, from rec on, with part of
+// speech p.
+Mrec *firstWithPumsa(Mrec *rec, int p)
+{
+    for (Mrec *r = rec; r; r = r->Next) {
+        if (GetMrcifPumsa(r) == p)
+            return r;
+        if (!r->Next || CompMrec_Word(r->Next, r) != 0)
+            break;
+    }
+    return nullptr;
+}
+
+bool freePumsa(int p)
+{
+    return (p >= 1 && p <= 9) || p == 11 || p == 31;
+}
+
+bool boundPumsa(int p)
+{
+    return p == 10 || (p >= 12 && p <= 20);
+}
+} // namespace
+
+Mrec *FindFreeWord_JscSingle(MrpH *h, const char *jsc)
+{
+    if (!h || !jsc)
+        return nullptr;
+    const MdcsH *s = &h->Mdcs;
+    const Maopt *o = &h->Opt;
+    Mrec *r = nullptr;
+    if (GetMaopt_User_Use(o) == 1 && (r = FindMdicH_Word(s->User, jsc)))
+        return r;
+    if (GetMaopt_Adsf_Use(o) == 1 && (r = FindMdicH_FkeyWord(s->Adsf, jsc)))
+        return r;
+    if (GetMaopt_Klsf_Use(o) == 1 && (r = FindMdicH_FkeyWord(s->Klsf, jsc)))
+        return r;
+    if (GetMaopt_Jlsf_Use(o) == 1 && (r = FindMdicH_FkeyWord(s->Jlsf, jsc)))
+        return r;
+    return FindMdicH_FkeyWord(s->Free, jsc);
+}
+
+Mrec *FindFreeWord_KscSingle(MrpH *h, const char *ksc)
+{
+    if (!h || !ksc)
+        return nullptr;
+    char *jsc = MakeKsc2Jsc(ksc);
+    Mrec *r = jsc ? FindFreeWord_JscSingle(h, jsc) : nullptr;
+    HGMemFree(jsc);
+    return r;
+}
+
+Mrec *FindMrpDic_JscPumsa(MrpH *h, const char *jsc, int pumsa)
+{
+    if (!h || !jsc)
+        return nullptr;
+    Mrec *first;
+    if (freePumsa(pumsa))
+        first = FindFreeWord_JscSingle(h, jsc);
+    else if (boundPumsa(pumsa))
+        first = FindMdicH_FkeyWord(h->Mdcs.Bnd, jsc);
+    else
+        return nullptr;
+    Mrec *r = firstWithPumsa(first, pumsa);
+    if (r && pumsa == 19 && GetMaopt_SfnSpcType_Exc(&h->Opt) == 1 && IsMrcifSfxNounSpaceType(r))
+        return nullptr;
+    return r;
+}
+
+Mrec *FindMrpDic_KscPumsa(MrpH *h, const char *ksc, int pumsa)
+{
+    if (!h || !ksc)
+        return nullptr;
+    char *jsc = MakeKsc2Jsc(ksc);
+    Mrec *r = jsc ? FindMrpDic_JscPumsa(h, jsc, pumsa) : nullptr;
+    HGMemFree(jsc);
+    return r;
+}
+
+Mrec *FindBndMrpDic_JscPumsa(MdicH *bnd, const char *jsc, int pumsa)
+{
+    if (!bnd || !jsc || !boundPumsa(pumsa))
+        return nullptr;
+    return firstWithPumsa(FindMdicH_FkeyWord(bnd, jsc), pumsa);
+}
+
+Mrec *FindBndMrpDic_KscPumsa(MdicH *bnd, const char *ksc, int pumsa)
+{
+    if (!bnd || !ksc || !boundPumsa(pumsa))
+        return nullptr;
+    char *jsc = MakeKsc2Jsc(ksc);
+    Mrec *r = jsc ? FindBndMrpDic_JscPumsa(bnd, jsc, pumsa) : nullptr;
+    HGMemFree(jsc);
+    return r;
+}
+
+Mrec *ControlIDNoun(Mrec *rec)
+{
+    return firstWithPumsa(rec, 1);
+}

@@ -1,0 +1,25 @@
+// Single-word look-ups over the analyser's dictionary set. Records are
+// borrowed from the dictionaries; each is the first of its homograph run or
+// the first of the run with the part of speech asked for.
+#ifndef KSP_ANALYSIS_MA_FIND_H
+#define KSP_ANALYSIS_MA_FIND_H
+
+struct MrpH;
+struct MdicH;
+struct Mrec;
+
+// User (User_Use 1), Adsf, Klsf, Jlsf (each with its _Use 1), then Free:
+// the first dictionary holding the word wins.
+Mrec *FindFreeWord_JscSingle(MrpH *h, const char *jsc);
+Mrec *FindFreeWord_KscSingle(MrpH *h, const char *ksc);
+// Parts of speech 1-9, 11, 31 through FindFreeWord_JscSingle, 10 and 12-20
+// in the bound dictionary, others NULL.
+Mrec *FindMrpDic_JscPumsa(MrpH *h, const char *jsc, int pumsa);
+Mrec *FindMrpDic_KscPumsa(MrpH *h, const char *ksc, int pumsa);
+// Only parts of speech 10 and 12-20, in the given bound dictionary.
+Mrec *FindBndMrpDic_JscPumsa(MdicH *bnd, const char *jsc, int pumsa);
+Mrec *FindBndMrpDic_KscPumsa(MdicH *bnd, const char *ksc, int pumsa);
+// The first noun among rec and the following records of its word.
+Mrec *ControlIDNoun(Mrec *rec);
+
+#endif

@@ -1,0 +1,92 @@
+#include "analysis/mr_marec.h"
+
+#include "dict/_mrec.h"
+#include "kit/hgk_mem.h"
+
+Marec *CreateMarec()
+{
+    Marec *m = static_cast<Marec *>(HGMemAlloc(sizeof(Marec)));
+    if (m)
+        InitMarec(m);
+    return m;
+}
+
+int InitMarec(Marec *m)
+{
+    if (!m)
+        return 0;
+    m->Mrec = nullptr;
+    return InitMarec_Link(m);
+}
+
+int InitMarec_Link(Marec *m)
+{
+    if (!m)
+        return 0;
+    m->Prev = nullptr;
+    m->Next = nullptr;
+    return 1;
+}
+
+int FreeMarec(Marec **pm)
+{
+    if (!pm)
+        return 0;
+    if (!*pm)
+        return 1;
+    int ok = FreeMrec(&(*pm)->Mrec);
+    HGMemFree(*pm);
+    *pm = nullptr;
+    return ok;
+}
+
+int ResetMarec(Marec *m)
+{
+    if (!m)
+        return 0;
+    FreeMrec(&m->Mrec);
+    return InitMarec(m);
+}
+
+int SetMarec_Mrec(Marec *m, const Mrec *rec)
+{
+    if (!m)
+        return 0;
+    // Copy before freeing: rec may be the held record itself.
+    Mrec *copy = rec ? DupMrec_Full(rec) : nullptr;
+    FreeMrec(&m->Mrec);
+    m->Mrec = copy;
+    return rec ? copy != nullptr : 1;
+}
+
+Marec *MakeMarec(const Mrec *rec)
+{
+    if (!rec)
+        return nullptr;
+    Marec *m = CreateMarec();
+    if (m && !SetMarec_Mrec(m, rec))
+        FreeMarec(&m);
+    return m;
+}
+
+Marec *DupMarec(const Marec *m)
+{
+    if (!m)
+        return nullptr;
+    return m->Mrec ? MakeMarec(m->Mrec) : CreateMarec();
+}
+
+Mrec *DragMarec_Mrec(const Marec *m)
+{
+    return m ? m->Mrec : nullptr;
+}
+
+Marec *DragMarec_Prev(const Marec *m)
+{
+    return m ? m->Prev : nullptr;
+}
+
+Marec *DragMarec_Next(const Marec *m)
+{
+    return m ? m->Next : nullptr;
+}

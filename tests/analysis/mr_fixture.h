@@ -1,0 +1,88 @@
+// Small fixtures for the analysis-result tests: jamo-code words from UTF-8,
+// records owned by a pool, and readable dumps of result lists.
+#ifndef KSP_TESTS_ANALYSIS_MR_FIXTURE_H
+#define KSP_TESTS_ANALYSIS_MR_FIXTURE_H
+
+#include <string>
+#include <vector>
+
+#include "analysis/mr_mrsln.h"
+#include "codes/_js2ks.h"
+#include "codes/_ks2js.h"
+#include "dict/_mrec.h"
+#include "kit/hgk_mem.h"
+#include "support/ksc.h"
+
+namespace mrfix {
+
+// The jamo code of a UTF-8 word.
+inline std::string jsc(const std::string &utf8)
+{
+    char *p = MakeKsc2Jsc(ksptest::ksc(utf8).c_str());
+    std::string s = p ? p : "";
+    HGMemFree(p);
+    return s;
+}
+
+// A jamo-code word back as UTF-8 (lone jamo as compatibility jamo).
+inline std::string text(const char *jscWord)
+{
+    if (!jscWord)
+        return "<none>";
+    char *k = MakeJsc2Ksc_EX(jscWord);
+    std::string s = k ? ksptest::utf8(k) : "<?>";
+    HGMemFree(k);
+    return s;
+}
+
+// The words of a list joined by "|".
+inline std::string words(const Mrcln *l)
+{
+    std::string s;
+    for (const Marec *m = l ? l->Head : nullptr; m; m = m->Next) {
+        if (!s.empty())
+            s += "|";
+        s += m->Mrec ? text(m->Mrec->Word) : "<empty>";
+    }
+    return s;
+}
+
+// "ci/fi" of every reading, joined by " ; ".
+inline std::string readings(const Mrsln *l)
+{
+    std::string s;
+    for (const Mares *r = l ? l->Head : nullptr; r; r = r->Next) {
+        if (!s.empty())
+            s += " ; ";
+        s += words(&r->ci) + "/" + words(&r->fi);
+    }
+    return s;
+}
+
+// Records for one test, freed with the pool.
+class Pool {
+public:
+    Pool() = default;
+    Pool(const Pool &) = delete;
+    Pool &operator=(const Pool &) = delete;
+    ~Pool()
+    {
+        for (Mrec *r : recs_)
+            FreeMrec(&r);
+    }
+    // A record of the word with the part of speech; its sound is the word's.
+    Mrec *rec(const std::string &utf8, int pumsa)
+    {
+        Mrec *r = MakeMrec_JscString(jsc(utf8).c_str());
+        SetMrcifPumsa(r, pumsa);
+        recs_.push_back(r);
+        return r;
+    }
+
+private:
+    std::vector<Mrec *> recs_;
+};
+
+} // namespace mrfix
+
+#endif
