@@ -1,0 +1,35 @@
+// Class 48 (ㅂ변격): the entry and the four builders, over the P row of
+// the builder tables.
+#include "analysis/__etc_x.h"
+
+namespace {
+int toP(MrpH *h, Mrsln *out, Mares *cand, Mrec *left, Mrec *right, int pos)
+{
+    return CheckIRV_Right(IRV_ROW_P, h, out, cand, left, right, pos);
+}
+} // namespace
+
+int CheckIRV_P_X(MrpH *h, Mrsln *out, Mares *cand, Mrec *stem)
+{
+    return CheckMares_FiHomograph(h, out, cand, stem, 0, toP);
+}
+
+int CheckIRV_P_TRE(MrpH *h, Mrsln *out, Mares *cand, Mrec *left, Mrec *right, int pos)
+{
+    return CheckIRV_Cell(IRV_KIND_TRE, IRV_ROW_P, h, out, cand, left, right, pos);
+}
+
+int CheckIRV_P_PTE(MrpH *h, Mrsln *out, Mares *cand, Mrec *left, Mrec *right, int pos)
+{
+    return CheckIRV_Cell(IRV_KIND_PTE, IRV_ROW_P, h, out, cand, left, right, pos);
+}
+
+int CheckIRV_P_AUX(MrpH *h, Mrsln *out, Mares *cand, Mrec *left, Mrec *right, int pos)
+{
+    return CheckIRV_Cell(IRV_KIND_AUX, IRV_ROW_P, h, out, cand, left, right, pos);
+}
+
+int CheckIRV_P_NME(MrpH *h, Mrsln *out, Mares *cand, Mrec *left, Mrec *right, int pos)
+{
+    return CheckIRV_Cell(IRV_KIND_NME, IRV_ROW_P, h, out, cand, left, right, pos);
+}

@@ -1,0 +1,32 @@
+#include "analysis/_idn_x.h"
+
+// Dependent nouns.
+
+int CheckDPN_X(MrpH *h, Mrsln *out, Mares *cand, Mrec *left)
+{
+    return CheckNominal_Row(NOMINAL_ROW_DPN, h, out, cand, left, 0);
+}
+
+int CheckDPN_PAR(MrpH *h, Mrsln *out, Mares *cand, Mrec *left, Mrec *right, int pos)
+{
+    if (!h || !out || !cand || !left || !right || !IsNominal_Last(cand, pos))
+        return 0;
+    if (IsNominal_NoTreRefused(h, left, right))
+        return 0;
+    return CheckNominal_ParTail(h, out, cand, left, right);
+}
+
+int CheckDPN_BSF(MrpH *h, Mrsln *out, Mares *cand, Mrec *left, Mrec *right, int pos)
+{
+    return CheckNominal_BSF(NOMINAL_ROW_DPN, h, out, cand, left, right, pos);
+}
+
+int CheckDPN_VSF(MrpH *h, Mrsln *out, Mares *cand, Mrec *left, Mrec *right, int pos)
+{
+    return CheckNominal_VSF(NOMINAL_ROW_DPN, h, out, cand, left, right, pos);
+}
+
+int CheckDPN_ASF(MrpH *h, Mrsln *out, Mares *cand, Mrec *left, Mrec *right, int pos)
+{
+    return CheckNominal_ASF(h, out, cand, left, right, pos);
+}

@@ -1,0 +1,32 @@
+#include "analysis/_idn_x.h"
+
+// Numerals.
+
+int CheckNUM_X(MrpH *h, Mrsln *out, Mares *cand, Mrec *left)
+{
+    return CheckNominal_Row(NOMINAL_ROW_NUM, h, out, cand, left, 0);
+}
+
+int CheckNUM_PAR(MrpH *h, Mrsln *out, Mares *cand, Mrec *left, Mrec *right, int pos)
+{
+    if (!h || !out || !cand || !left || !right || !IsNominal_Last(cand, pos))
+        return 0;
+    if (IsNominal_NoTreRefused(h, left, right))
+        return 0;
+    return CheckNominal_ParTail(h, out, cand, left, right);
+}
+
+int CheckNUM_BSF(MrpH *h, Mrsln *out, Mares *cand, Mrec *left, Mrec *right, int pos)
+{
+    return CheckNominal_BSF(NOMINAL_ROW_NUM, h, out, cand, left, right, pos);
+}
+
+int CheckNUM_VSF(MrpH *h, Mrsln *out, Mares *cand, Mrec *left, Mrec *right, int pos)
+{
+    return CheckNominal_VSF(NOMINAL_ROW_NUM, h, out, cand, left, right, pos);
+}
+
+int CheckNUM_ASF(MrpH *h, Mrsln *out, Mares *cand, Mrec *left, Mrec *right, int pos)
+{
+    return CheckNominal_ASF(h, out, cand, left, right, pos);
+}

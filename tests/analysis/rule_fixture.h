@@ -1,0 +1,271 @@
+// Records for the connection-rule tests, described as a part of speech, a
+// word and a list of attribute values, each set through its accessor (a
+// setter that refuses fails the test, so a fixture means what it says).
+#ifndef KSP_TESTS_ANALYSIS_RULE_FIXTURE_H
+#define KSP_TESTS_ANALYSIS_RULE_FIXTURE_H
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "analysis/ma_mrph.h"
+#include "analysis/mr_mrsln.h"
+#include "codes/_ks2js.h"
+#include "dict/__bres_.h"
+#include "dict/__conn_.h"
+#include "dict/__expn_.h"
+#include "dict/__furt_.h"
+#include "dict/_dic_h.h"
+#include "dict/_dic_mem.h"
+#include "dict/_mrec.h"
+#include "kit/hgk_mem.h"
+#include "support/ksc.h"
+
+namespace rulefix {
+
+// The jamo code of a UTF-8 word.
+inline std::string jsc(const std::string &utf8)
+{
+    char *p = MakeKsc2Jsc(ksptest::ksc(utf8).c_str());
+    std::string s = p ? p : "";
+    HGMemFree(p);
+    return s;
+}
+
+enum class F {
+    Sound, Allo, Irv, Etc, Vw, Y, Bt, SameUse, RaSameUse, Lim, Aux, Vsfix, Dh, Need,
+    HState, HVary, HAllo, Exist, Pre, VsfFlag, HaPumsa, NonStd, Soft, LocPos,
+};
+
+// A record description; each method returns a copy with one more value.
+struct Spec {
+    int pumsa = 0;
+    std::string word; // jamo code
+    std::vector<std::pair<F, int>> sets;
+
+    Spec with(F f, int v) const
+    {
+        Spec c = *this;
+        c.sets.emplace_back(f, v);
+        return c;
+    }
+    Spec sound(int v) const { return with(F::Sound, v); }
+    Spec allo() const { return with(F::Allo, 1); }
+    Spec irv(int v) const { return with(F::Irv, v); }
+    Spec etc(int v) const { return with(F::Etc, v); }
+    Spec vw(int v) const { return with(F::Vw, v); }
+    Spec y(int v) const { return with(F::Y, v); }
+    Spec bt(int v) const { return with(F::Bt, v); }
+    Spec same() const { return with(F::SameUse, 1); }
+    Spec raSame() const { return with(F::RaSameUse, 1); }
+    Spec lim(int bits) const { return with(F::Lim, bits); }
+    Spec aux(int v) const { return with(F::Aux, v); }
+    Spec vsfix(int v) const { return with(F::Vsfix, v); }
+    Spec dh(int v) const { return with(F::Dh, v); }
+    Spec need(int v) const { return with(F::Need, v); }
+    Spec hstate(int v) const { return with(F::HState, v); }
+    Spec hvary() const { return with(F::HVary, 1); }
+    Spec hallo(int v) const { return with(F::HAllo, v); }
+    Spec exist(int v) const { return with(F::Exist, v); }
+    Spec pre(int v) const { return with(F::Pre, v); }
+    Spec flags(int bits) const { return with(F::VsfFlag, bits); }
+    Spec haPumsa(int v) const { return with(F::HaPumsa, v); }
+    Spec nonStd() const { return with(F::NonStd, 1); }
+    Spec soft(int v) const { return with(F::Soft, v); }
+    Spec loc(int v) const { return with(F::LocPos, v); }
+};
+
+// A record of the part of speech with a UTF-8 word, or with jamo bytes.
+inline Spec S(int pumsa, const std::string &utf8 = "")
+{
+    Spec s;
+    s.pumsa = pumsa;
+    s.word = utf8.empty() ? "" : jsc(utf8);
+    return s;
+}
+inline Spec SJ(int pumsa, const std::string &jamo)
+{
+    Spec s;
+    s.pumsa = pumsa;
+    s.word = jamo;
+    return s;
+}
+
+inline int apply(Mrec *r, F f, int v)
+{
+    switch (f) {
+    case F::Sound: return SetMrcifSound(r, v);
+    case F::Allo: return SetMrcifAlloState(r, v);
+    case F::Irv: return SetMrcifIrrVerbState(r, v);
+    case F::Etc: return SetMrcifIRVETCState(r, v);
+    case F::Vw: return SetMrcifVWHarmony(r, v);
+    case F::Y: return SetMrcifYHarmony(r, v);
+    case F::Bt: return SetMrcifBoundMorpType(r, v);
+    case F::SameUse: return SetMrcifTRESameUse(r, v);
+    case F::RaSameUse: return SetMrcifTRERASameUse(r, v);
+    case F::Lim: return SetMrcifENDPRELIMITState(r, v, 1);
+    case F::Aux: return SetMrcifAUXState(r, v);
+    case F::Vsfix: return SetMrcifVSFIXState(r, v);
+    case F::Dh: return SetMrcifDHDISPSound(r, v);
+    case F::Need: return SetMrcifVWNEEDHarmony(r, v);
+    case F::HState: return SetMrcifIRVHState(r, v);
+    case F::HVary: return SetMrcifBNM_HVary(r, v);
+    case F::HAllo: return SetMrcifIRVHALLOState(r, v);
+    case F::Exist: return SetMrcifExistState(r, v);
+    case F::Pre: return SetMrcifPREState(r, v, 1);
+    case F::VsfFlag: return SetMrcifVSFState(r, v, 1);
+    case F::HaPumsa: return SetMrcifVSFHaPumsa(r, v);
+    case F::NonStd: return SetMrcifNonStandard(r, v);
+    case F::Soft: return SetMrcifSoftAdminType(r, v & 0x03) &&
+                         SetMrcifSoftKoLangType(r, v & 0x0c) &&
+                         SetMrcifSoftJpLangType(r, v & 0x30);
+    case F::LocPos: return SetMrcif_LocPos(r, v);
+    }
+    return 0;
+}
+
+// A new record (the caller frees it); its sound is 0 unless set.
+inline Mrec *make(const Spec &s)
+{
+    Mrec *r = CreateMrec();
+    EXPECT_NE(r, nullptr);
+    if (!r)
+        return nullptr;
+    EXPECT_EQ(SetMrcifPumsa(r, s.pumsa), 1) << "part of speech " << s.pumsa;
+    if (!s.word.empty()) {
+        EXPECT_EQ(SetMrec_Word(r, s.word.c_str()), 1);
+    }
+    for (const auto &[f, v] : s.sets) {
+        EXPECT_EQ(apply(r, f, v), 1) << "setter " << static_cast<int>(f) << " value " << v
+                                     << " refused on part of speech " << s.pumsa;
+    }
+    return r;
+}
+
+// Records freed at the end of a test.
+class Pool {
+public:
+    Pool() = default;
+    Pool(const Pool &) = delete;
+    Pool &operator=(const Pool &) = delete;
+    ~Pool()
+    {
+        for (Mrec *r : recs_)
+            FreeMrec(&r);
+    }
+    Mrec *operator()(const Spec &s)
+    {
+        Mrec *r = make(s);
+        recs_.push_back(r);
+        return r;
+    }
+
+private:
+    std::vector<Mrec *> recs_;
+};
+
+// An in-memory dictionary; records added in turn get LocPos 0, 1, 2 ...
+// (unless the description sets one), so that homographs keep that order.
+class Dic {
+public:
+    Dic() : h_(CreateMdicH()) { EXPECT_NE(h_, nullptr); }
+    Dic(const Dic &) = delete;
+    Dic &operator=(const Dic &) = delete;
+    ~Dic() { FreeMdicH(&h_); }
+    Mrec *add(const Spec &s)
+    {
+        Mrec *r = make(locFirst(s));
+        ++n_;
+        EXPECT_EQ(AddMdicH_Mrec(h_, r), 1);
+        return r;
+    }
+    MdicH *get() const { return h_; }
+
+private:
+    Spec locFirst(const Spec &s) const
+    {
+        Spec c = s;
+        c.sets.insert(c.sets.begin(), {F::LocPos, n_});
+        return c;
+    }
+    MdicH *h_;
+    int n_ = 0;
+};
+
+// A handle with default options over the given free dictionary (borrowed).
+struct Handle {
+    MrpH h{};
+    explicit Handle(MdicH *free = nullptr)
+    {
+        SetMaopt_Default(&h.Opt);
+        h.Mdcs.Free = free;
+    }
+};
+
+// A candidate reading built from copies of records.
+class Cand {
+public:
+    Cand() { InitMares(&m_); }
+    Cand(const Cand &) = delete;
+    Cand &operator=(const Cand &) = delete;
+    ~Cand() { ResetMares(&m_); }
+    Cand &ci(const Mrec *r)
+    {
+        EXPECT_EQ(AdoptMrcln_Mrec(&m_.ci, r), 1);
+        return *this;
+    }
+    Cand &fi(const Mrec *r)
+    {
+        EXPECT_EQ(AdoptMrcln_Mrec(&m_.fi, r), 1);
+        return *this;
+    }
+    Mares *get() { return &m_; }
+
+private:
+    Mares m_;
+};
+
+// A result list freed at the end of a test.
+class Out {
+public:
+    Out() { InitMrsln(&l_); }
+    Out(const Out &) = delete;
+    Out &operator=(const Out &) = delete;
+    ~Out() { ResetMrsln(&l_); }
+    Mrsln *get() { return &l_; }
+
+private:
+    Mrsln l_;
+};
+
+// Parts of speech and LocPos of a list's records ("1@0 13@4"), and its bits
+// when set ("[1]").
+inline std::string dump(const Mrcln *l)
+{
+    std::string s;
+    for (const Marec *m = l->Head; m; m = m->Next) {
+        if (!s.empty())
+            s += " ";
+        s += std::to_string(GetMrcifPumsa(m->Mrec)) + "@" + std::to_string(m->Mrec->LocPos);
+    }
+    if (l->LnErrFlag)
+        s += "[" + std::to_string(l->LnErrFlag) + "]";
+    return s;
+}
+// Every reading as "ci / fi", joined by " ; ".
+inline std::string dump(const Mrsln *l)
+{
+    std::string s;
+    for (const Mares *r = l->Head; r; r = r->Next) {
+        if (!s.empty())
+            s += " ; ";
+        s += dump(&r->ci) + " / " + dump(&r->fi);
+    }
+    return s;
+}
+
+} // namespace rulefix
+
+#endif
