@@ -1,5 +1,7 @@
 #include "codes/_cd_func.h"
 
+#include <climits>
+
 #include "codes/_cd_tables.h"
 #include "codes/_js2ks.h"
 #include "codes/_jscode.h"
@@ -325,6 +327,8 @@ int GetJscPos_SyllableNum(const char *jsc, int n)
     if (!jsc || n < 1)
         return -1;
     int pos = 0;
-    int count = walkUnits(reinterpret_cast<const unsigned char *>(jsc), n + 1, &pos);
+    // No string has INT_MAX + 1 units: walk it to its end.
+    int stopAt = n < INT_MAX ? n + 1 : 0;
+    int count = walkUnits(reinterpret_cast<const unsigned char *>(jsc), stopAt, &pos);
     return count < 0 ? 0 : pos;
 }

@@ -89,11 +89,11 @@ char *HGStrNCpy(char *dst, const char *src, int size)
 {
     if (!dst || !src)
         return nullptr;
-    int m = size - 1;
-    if (m < 1) {
+    if (size < 2) {
         dst[0] = 0;
         return dst;
     }
+    int m = size - 1;
     int n = boundedLen(src, m);
     std::memmove(dst, src, static_cast<size_t>(n));
     dst[n] = 0;

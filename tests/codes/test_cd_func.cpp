@@ -1,4 +1,5 @@
 // Hanja readings, final-sound classes and unit counts of jamo-code words.
+#include <climits>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -309,6 +310,7 @@ TEST(JscUnits, CountsAndPositions)
         {"\xe0\xf7\xd3\xe0\xf1\xae" "a", 1, 6},
         {"", 1, 0},
         {"\x82\xa3\xe0\xf7", 3, 0},
+        {hangeul, INT_MAX, 6},
     };
     for (const Pos &p : pos)
         EXPECT_EQ(GetJscPos_SyllableNum(p.jsc.c_str(), p.n), p.pos) << hex(p.jsc) << " n " << p.n;

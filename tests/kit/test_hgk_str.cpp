@@ -163,7 +163,7 @@ TEST(HGStrNCpy, CopiesAtMostSizeMinusOneBytes)
     } cases[] = {
         {"abcdef", 4, "abc"}, {"abcdef", 2, "a"}, {"abcdef", 1, ""}, {"abcdef", 0, ""},
         {"abcdef", -5, ""},   {"abc", 4, "abc"},  {"abc", 3, "ab"},  {"ab", 10, "ab"},
-        {"", 5, ""},
+        {"", 5, ""},          {"abc", INT_MIN, ""},
     };
     for (const Case &c : cases) {
         Buf dst("zzzzzzzzzz");
