@@ -1,10 +1,115 @@
-// Main job: checks the words of a text file with the spell-checker service on
-// a profile's dictionaries. The service is not built yet.
+// Main job until the service exists: analyses every word of a UTF-8 text
+// file with the analyser on a profile's dictionaries and prints its readings.
+//
+//   kspcheck WORDS [DICTIONARY-DIRECTORY]
+//
+// The directory holds "kspprof.ini"; by default it is the sample data built
+// with the project. Text crosses into the engine as KS C 5601, converted
+// here with iconv as the host suite's converter would.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <iconv.h>
+#include <string>
+
+#include "analysis/ma_anal.h"
+#include "analysis/ma_mrph.h"
+#include "analysis/mr_mrsln.h"
+#include "codes/_js2ks.h"
+#include "dict/_mrcif.h"
+#include "dict/_mrec.h"
+#include "kit/hgk_mem.h"
+
+namespace {
+
+std::string convert(const char *from, const char *to, const std::string &in)
+{
+    iconv_t cd = iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return std::string();
+    std::string src = in, out;
+    char *inp = &src[0];
+    size_t inleft = src.size();
+    while (inleft > 0) {
+        char buf[256];
+        char *outp = buf;
+        size_t outleft = sizeof buf;
+        size_t r = iconv(cd, &inp, &inleft, &outp, &outleft);
+        out.append(buf, static_cast<size_t>(outp - buf));
+        if (r == static_cast<size_t>(-1) && errno != E2BIG) {
+            out.clear(); // not representable in KS C 5601
+            break;
+        }
+    }
+    iconv_close(cd);
+    return out;
+}
+
+// One morpheme as "word/part-of-speech", in UTF-8.
+std::string morpheme(const Mrec *rec)
+{
+    char *ksc = MakeJsc2Ksc_EX(rec->Word); // lone jamo shown as jamo
+    std::string word = ksc ? convert("CP949", "UTF-8", ksc) : std::string("?");
+    HGMemFree(ksc);
+    return word + "/" + std::to_string(GetMrcifPumsa(rec));
+}
+
+std::string reading(const Mares *r)
+{
+    std::string s;
+    for (const Mrcln *part : {&r->ci, &r->fi})
+        for (const Marec *m = part->Head; m; m = m->Next) {
+            if (!s.empty())
+                s += " + ";
+            s += morpheme(m->Mrec);
+        }
+    return r->ThinkMode == 1 ? s + " (guessed)" : s;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
-    std::printf("kspcheck: the spell-checker service is not built yet (%s)\n",
-                argc > 1 ? argv[1] : "no input");
+    if (argc < 2 || argc > 3) {
+        std::fprintf(stderr, "usage: kspcheck WORDS [DICTIONARY-DIRECTORY]\n");
+        return 2;
+    }
+    std::string dir = argc > 2 ? argv[2] : KSP_SAMPLE_DIR;
+    if (dir.empty() || dir.back() != '/')
+        dir += '/';
+    std::string profile = dir + "kspprof.ini";
+    MrpH *h = MakeMrpH_Ext(profile.c_str(), dir.c_str(), 2);
+    if (!h) {
+        std::fprintf(stderr, "kspcheck: cannot open the dictionaries of %s\n", profile.c_str());
+        return 1;
+    }
+    FILE *in = std::fopen(argv[1], "r");
+    if (!in) {
+        std::fprintf(stderr, "kspcheck: cannot read %s\n", argv[1]);
+        FreeMrpH(&h);
+        return 1;
+    }
+    int words = 0, known = 0;
+    char line[1024];
+    while (std::fgets(line, sizeof line, in)) {
+        line[std::strcspn(line, "\r\n")] = 0;
+        if (!line[0] || line[0] == '#')
+            continue;
+        ++words;
+        std::string ksc = convert("UTF-8", "CP949", line);
+        Mrsln *readings = nullptr;
+        if (ksc.empty() || !AnalMrp_KscHng(h, ksc.c_str(), &readings) || !readings ||
+            !readings->Head) {
+            std::printf("%s\t-\n", line);
+        } else {
+            ++known;
+            for (const Mares *r = readings->Head; r; r = r->Next)
+                std::printf("%s\t%s\n", r == readings->Head ? line : "", reading(r).c_str());
+        }
+        FreeMrsln(&readings);
+    }
+    std::fclose(in);
+    FreeMrpH(&h);
+    std::printf("%d words, %d analysed, %d without a reading\n", words, known, words - known);
     return 0;
 }

@@ -1,0 +1,547 @@
+#include "analysis/ma_par.h"
+
+#include "analysis/_check.h"
+#include "analysis/ma_anal.h"
+#include "analysis/ma_find.h"
+#include "analysis/ma_mrph.h"
+#include "analysis/mr_mrsln.h"
+#include "codes/_cd_func.h"
+#include "codes/_cd_ksc.h"
+#include "codes/_jsc_fun.h"
+#include "codes/_ks2js.h"
+#include "dict/__conn_.h"
+#include "dict/__expn_.h"
+#include "dict/__furt_.h"
+#include "dict/_mr_fkey.h"
+#include "dict/_mrec.h"
+#include "kit/hgk_mem.h"
+#include "kit/hgk_str.h"
+
+namespace {
+
+// Jamo bytes: initials, medials, bare finals.
+enum : unsigned char {
+    I_G = 0x82, I_N = 0x84, I_D = 0x85, I_R = 0x87, I_M = 0x88, I_S = 0x8B, I_NG = 0x8D,
+    I_J = 0x8E,
+    V_A = 0xA3, V_AE = 0xA4, V_YA = 0xA5, V_EO = 0xA7, V_E = 0xAA, V_O = 0xAD, V_U = 0xB4,
+    V_EU = 0xBB, V_I = 0xBD,
+    F_N = 0xC5, F_L = 0xC9, F_B = 0xD3,
+};
+
+// Rewritten words of particles and endings.
+constexpr int REWRITE_SIZE = 128;
+
+const char kI[] = {char(I_NG), char(V_I), 0};       // 이
+const char kEu[] = {char(I_NG), char(V_EU), 0};     // 으
+const char kNeu[] = {char(I_N), char(V_EU), 0};     // 느
+const char kNeun[] = {char(I_N), char(V_EU), char(F_N), 0}; // 는
+const char kSeu[] = {char(I_S), char(V_EU), 0};     // 스
+const char kSa[] = {char(I_S), char(V_A), 0};       // 사
+const char kEo[] = {char(I_NG), char(V_EO), 0};     // 어
+const char kGa[] = {char(I_G), char(V_A), 0};       // 가
+const char kDa[] = {char(I_D), char(V_A), 0};       // 다
+const char kNeunDa[] = {char(I_N), char(V_EU), char(F_N), char(I_D), char(V_A), 0}; // 는다
+
+// Bytes of a word; reads past the end give 0.
+struct W {
+    const unsigned char *b;
+    int n;
+    unsigned char at(int i) const { return i < n ? b[i] : 0; }
+    const char *from(int i) const { return reinterpret_cast<const char *>(b) + i; }
+};
+
+const W kNoWord = {reinterpret_cast<const unsigned char *>(""), 0};
+
+W wordOf(const Mrec *rec)
+{
+    const char *s = DragMrec_Word(rec);
+    return {reinterpret_cast<const unsigned char *>(s ? s : ""), HGStrLen(s)};
+}
+
+// out = front, then the word from byte skip on, then back; false when
+// skip runs past the word or the result does not fit in size bytes.
+bool rewrite(char *out, int size, const char *front, const W &w, int skip, const char *back = "")
+{
+    if (size < 1)
+        return false;
+    out[0] = 0;
+    if (skip > w.n)
+        return false;
+    int a = HGStrLen(front), c = HGStrLen(back), rest = w.n - skip;
+    if (a + rest + c >= size)
+        return false;
+    if (a > 0)
+        HGMemCpy(out, front, static_cast<size_t>(a));
+    if (rest > 0)
+        HGMemCpy(out + a, w.from(skip), static_cast<size_t>(rest));
+    if (c > 0)
+        HGMemCpy(out + a + rest, back, static_cast<size_t>(c));
+    out[a + rest + c] = 0;
+    return true;
+}
+
+// out = one jamo byte, then the word from skip on.
+bool rewriteByte(char *out, int size, unsigned char b, const W &w, int skip)
+{
+    const char front[2] = {char(b), 0};
+    return rewrite(out, size, front, w, skip);
+}
+
+bool isInitial(unsigned char b)
+{
+    return b >= 0x82 && b <= 0x94;
+}
+
+// Counterpart of a class-64 particle after a consonant (afterL: after ㄹ).
+bool afterConsonant(const W &w, char *out, int size, bool afterL)
+{
+    unsigned char b0 = w.at(0), b1 = w.at(1), b2 = w.at(2);
+    switch (b0) {
+    case F_N: case F_L: case I_M: case I_D:
+        return rewrite(out, size, kI, w, 0);
+    case I_NG:
+        return b1 == V_O ? rewriteByte(out, size, I_G, w, 1) : rewrite(out, size, kI, w, 0);
+    case I_G:
+        return b1 == V_A ? rewrite(out, size, kI, kNoWord, 0) : rewrite(out, size, kI, w, 0);
+    case I_N:
+        if (b1 == V_EU && b2 == F_N)
+            return rewriteByte(out, size, I_NG, w, 1);
+        return rewrite(out, size, kI, w, 0);
+    case I_R:
+        if (b1 == V_A)
+            return rewrite(out, size, kI, w, 0);
+        if (b1 == V_O)
+            return !afterL && rewrite(out, size, kEu, w, 0);
+        if (b1 == V_EU)
+            return rewriteByte(out, size, I_NG, w, 1);
+        return false;
+    default:
+        return false;
+    }
+}
+
+// Counterpart of a class-32 particle after a vowel.
+bool afterVowel(const W &w, char *out, int size)
+{
+    unsigned char b0 = w.at(0), b1 = w.at(1), b2 = w.at(2);
+    if (b0 == I_G && b1 == V_O)
+        return rewriteByte(out, size, I_NG, w, 1);
+    if (b0 != I_NG)
+        return false;
+    if (b1 == V_A) {
+        const char front[3] = {char(I_NG), char(V_YA), 0};
+        return rewrite(out, size, front, w, 2);
+    }
+    if (b1 == V_I)
+        return w.n == 2 ? rewrite(out, size, kGa, kNoWord, 0) : rewrite(out, size, "", w, 2);
+    if (b1 != V_EU)
+        return false;
+    if (b2 == I_R)
+        return rewrite(out, size, "", w, 2);
+    if (b2 == F_N)
+        return rewriteByte(out, size, I_N, w, 1);
+    if (b2 == F_L)
+        return w.n == 3 ? rewriteByte(out, size, I_R, w, 1) : rewrite(out, size, "", w, 2);
+    return false;
+}
+
+bool beginsWith(const W &w, const char *pat)
+{
+    int n = HGStrLen(pat);
+    return n <= w.n && HGStrNCmp(w.from(0), pat, n) == 0;
+}
+
+bool equals(const W &w, const char *pat)
+{
+    return HGStrCmp(w.from(0), pat) == 0;
+}
+
+// 7 verb, 8 adjective, 0 any other stem.
+int predicateKind(const Mrec *stem)
+{
+    int p = GetMrcifPumsa(stem);
+    if (p == 17)
+        p = GetMrcifVSFIXPumsa(stem);
+    return p == 7 || p == 8 ? p : 0;
+}
+
+// The ending of word buf in the bound dictionary when it carries limit.
+Mrec *endingWithLimit(MrpH *h, const char *buf, int limit)
+{
+    Mrec *r = FindBndMrpDic_JscPumsa(h->Mdcs.Bnd, buf, 13);
+    return r && IsMrcifENDPRELIMITType(r, limit) ? r : nullptr;
+}
+
+// Rewriting of a terminal ending of bound type 0; *limit gets what the
+// result must carry.
+bool treType0(const Mrec *stem, const W &w, int kind, bool etc2, bool l8, bool l16, bool l32,
+              char *out, int size, int *limit)
+{
+    unsigned char b0 = w.at(0), b1 = w.at(1);
+    if (kind == 7) {
+        if (!l16 || l8)
+            return false;
+        *limit = 8;
+        if (b0 == I_G && b1 == V_U)
+            return rewrite(out, size, kNeun, w, 0);
+        if (b0 == I_D && (b1 == V_A || b1 == V_AE)) {
+            const char bareN[2] = {char(F_N), 0};
+            return rewrite(out, size, GetJscSound(DragMrec_Word(stem)) == 32 ? kNeun : bareN, w, 0);
+        }
+        return false;
+    }
+    if (etc2) {
+        if (l32)
+            return false;
+        *limit = 32;
+        if (b0 == I_S)
+            return rewrite(out, size, "", w, 2);
+        if (b0 == I_D && (b1 == V_A || b1 == V_AE))
+            return rewriteByte(out, size, I_R, w, 1);
+        if (equals(w, kNeunDa))
+            return rewrite(out, size, kDa, kNoWord, 0);
+        if (beginsWith(w, kNeun) && w.at(3) == I_D && (w.at(4) == V_A || w.at(4) == V_AE))
+            return rewriteByte(out, size, I_R, w, 4);
+        if (beginsWith(w, kNeun) && w.at(3) == I_G && w.at(4) == V_U)
+            return rewrite(out, size, "", w, 3);
+        if (beginsWith(w, kNeu))
+            return rewrite(out, size, "", w, 2);
+        return false;
+    }
+    if (!l8 || l16 || !beginsWith(w, kNeu))
+        return false;
+    *limit = 16;
+    if (w.at(2) == I_N)
+        return rewrite(out, size, "", w, 2);
+    if (beginsWith(w, kNeun)) {
+        unsigned char b3 = w.at(3), b4 = w.at(4);
+        if (w.n == 3 || (b3 == I_J && b4 == V_I) || (b3 == I_G && (b4 == V_A || b4 == V_EO)))
+            return rewrite(out, size, "", w, 2);
+        if ((b3 == I_G && b4 == V_U) || (b3 == I_D && b4 == V_A))
+            return rewrite(out, size, "", w, 3);
+    }
+    return false;
+}
+
+// Rewriting of a terminal ending of bound type 6.
+bool treType6(const W &w, int kind, bool etc2, bool l8, bool l16, bool l32, char *out, int size,
+              int *limit)
+{
+    unsigned char b0 = w.at(0), b1 = w.at(1);
+    if (kind == 7) {
+        if (!l16 || l8)
+            return false;
+        *limit = 8;
+        return rewrite(out, size, kNeu, w, 0);
+    }
+    if (etc2) {
+        if (!l8 || l32)
+            return false;
+        *limit = 32;
+        if (b0 == F_N) {
+            if (HGStrCmp(w.from(1), kDa) == 0)
+                return rewrite(out, size, "", w, 1);
+            return w.n > 1 && rewriteByte(out, size, I_R, w, 2);
+        }
+        if (b0 == F_L)
+            return rewrite(out, size, "", w, 1);
+        return false;
+    }
+    if (!l8 || l16)
+        return false;
+    *limit = 16;
+    if (b0 == I_R && b1 == V_A)
+        return rewriteByte(out, size, I_D, w, 1);
+    if (b0 == F_N || b0 == F_L)
+        return rewrite(out, size, "", w, 1);
+    return false;
+}
+
+// Rewriting after an existential stem of a Y-harmony ending with limit 8.
+bool extLimit8(const W &w, char *out, int size)
+{
+    unsigned char b0 = w.at(0), b1 = w.at(1), b2 = w.at(2);
+    if (isInitial(b0))
+        return rewrite(out, size, kEu, w, 0);
+    if (b0 == F_N) {
+        if (w.n == 1 || b1 == I_G)
+            return rewrite(out, size, kNeu, w, 0);
+        if (b1 == I_D && (b2 == V_A || b2 == V_AE))
+            return rewrite(out, size, "", w, 1);
+        if (b1 == I_D || b1 == I_J)
+            return rewrite(out, size, kEu, w, 0);
+        return false;
+    }
+    if (b0 == F_L)
+        return rewrite(out, size, kEu, w, 0);
+    if (b0 == F_B)
+        return rewrite(out, size, b1 == I_S ? kEu : kSeu, w, 0);
+    return false;
+}
+
+// The same for an ending with limit 16 and not 8.
+bool extLimit16(const W &w, char *out, int size)
+{
+    unsigned char b0 = w.at(0), b1 = w.at(1), b2 = w.at(2);
+    if (b0 == I_N && b1 == V_YA)
+        return rewrite(out, size, kNeu, w, 0);
+    if (b0 == I_NG && b1 == V_O && (b2 == I_NG || b2 == F_B))
+        return rewrite(out, size, kSa, w, 0);
+    if (b0 == F_N && (w.n == 1 || b1 == I_G || (b1 == I_D && b2 == V_E) || (b1 == I_J && b2 == V_I)))
+        return rewrite(out, size, kNeu, w, 0);
+    if (b0 == F_B)
+        return rewrite(out, size, kSeu, w, 0);
+    return rewrite(out, size, kEu, w, 0);
+}
+
+// The particle to use after a word of class s; NULL for no reading.
+Mrec *chooseParticle(MrpH *h, int s, Mrec *particle, int *changed)
+{
+    Mrec *opp = nullptr;
+    switch (GetMrcifSound(particle)) {
+    case 64:
+        if (s == 32 || (s == 96 && GetMrcifYHarmony(particle) != 64))
+            opp = GetOppMrec_PAR(h, s, particle);
+        break;
+    case 96:
+        break;
+    case 32:
+        if (s == 64 || s == 96)
+            opp = GetOppMrec_PAR(h, s, particle);
+        break;
+    default:
+        return nullptr;
+    }
+    if (!opp)
+        return particle;
+    *changed = 1;
+    return opp;
+}
+
+// Tests the candidate's content part with the particle for class s.
+int testWithParticle(MrpH *h, Mares *cand, int s, Mrec *particle, Mrsln **out, int *changed)
+{
+    Mrec *use = chooseParticle(h, s, particle, changed);
+    if (!use)
+        return 0;
+    Mrsln *list = CreateMrsln();
+    if (!list || !AdoptMrcln_Mrec(&cand->fi, use) || !CheckMares(h, list, cand)) {
+        FreeMrsln(&list);
+        return 0;
+    }
+    *out = list;
+    return list->LinkNum;
+}
+
+} // namespace
+
+int AnalMrp_JscParRepCheck(MrpH *h, const char *jsc, Mrec *particle, Mrsln **out, int *changed)
+{
+    if (changed)
+        *changed = 0;
+    if (!out || !changed)
+        return 0;
+    FreeMrsln(out);
+    if (!h || !jsc || !particle || GetMrcifPumsa(particle) != 12 || !*jsc || IsIncJscHngEach(jsc))
+        return 0;
+    Mares cand;
+    InitMares(&cand);
+    bool ok;
+    Mrec *noun = FindMrpDic_JscPumsa(h, jsc, 1);
+    if (noun) {
+        ok = AdoptMrcln_Mrec(&cand.ci, noun);
+    } else if (FindFreeWord_JscCpNoun(h, jsc, &cand.ci, nullptr, GetMaopt_Prefix_Inc(&h->Opt))) {
+        ok = true;
+    } else {
+        ok = NewImportMrcln_JscString(&cand.ci, jsc, 0);
+        cand.ThinkMode = 1;
+    }
+    int n = ok ? testWithParticle(h, &cand, GetJscSound(jsc), particle, out, changed) : 0;
+    ResetMares(&cand);
+    return n;
+}
+
+int AnalMrp_KscParRepCheck(MrpH *h, const char *ksc, Mrec *particle, Mrsln **out, int *changed)
+{
+    if (changed)
+        *changed = 0;
+    if (!out || !changed)
+        return 0;
+    FreeMrsln(out);
+    if (!h || !ksc || !particle || GetMrcifPumsa(particle) != 12 || !*ksc || IsIncKscHngEach(ksc))
+        return 0;
+    char *jsc = MakeKsc2Jsc(ksc);
+    Mrsln *list = nullptr;
+    int n = jsc && *jsc ? AnalMrp_JscParRepCheck(h, jsc, particle, &list, changed) : 0;
+    HGMemFree(jsc);
+    if (n > 0)
+        *out = list;
+    else
+        FreeMrsln(&list);
+    return n;
+}
+
+int AnalMrp_Cen_Par(MrpH *h, const Mrcln *content, Mrec *particle, Mrsln **out, int *changed)
+{
+    if (changed)
+        *changed = 0;
+    if (!out || !changed)
+        return 0;
+    FreeMrsln(out);
+    if (!h || !content || content->LinkNum < 1 || !content->Tail || !particle ||
+        GetMrcifPumsa(particle) != 12)
+        return 0;
+    Mares cand;
+    InitMares(&cand);
+    int n = 0;
+    // The particle follows the last unit of a compound.
+    if (GrowMrcln_Marec(&cand.ci, content))
+        n = testWithParticle(h, &cand, GetMrcifSound(content->Tail->Mrec), particle, out, changed);
+    ResetMares(&cand);
+    return n;
+}
+
+Mrec *GetOppMrec_PAR(MrpH *h, int sound, const Mrec *particle)
+{
+    if (!h || !particle)
+        return nullptr;
+    W w = wordOf(particle);
+    if (w.n < 1)
+        return nullptr;
+    int p = GetMrcifSound(particle);
+    char buf[REWRITE_SIZE];
+    bool ok = false;
+    if (sound == 32 && p == 64)
+        ok = afterConsonant(w, buf, sizeof buf, false);
+    else if (sound == 96 && p == 64)
+        ok = afterConsonant(w, buf, sizeof buf, true);
+    else if (sound == 96 && p == 32)
+        ok = GetMrcifYHarmony(particle) == 32 && rewrite(buf, sizeof buf, "", w, 2);
+    else if (sound == 64 && p == 32)
+        ok = afterVowel(w, buf, sizeof buf);
+    if (!ok || !buf[0])
+        return nullptr;
+    return FindBndMrpDic_JscPumsa(h->Mdcs.Bnd, buf, 12);
+}
+
+int GetVWHarmonyFixedMorp(MrpH *h, const Mrec *ending, char *out, int size)
+{
+    if (!out || size < 1)
+        return 0;
+    out[0] = 0;
+    if (!h || !ending || !DragMrec_Word(ending))
+        return 0;
+    int cut;
+    switch (GetMrcifBoundMorpType(ending)) {
+    case 2:
+        if (IsMrcifAlloState(ending)) {
+            cut = 1;
+        } else {
+            int vw = GetMrcifVWHarmony(ending);
+            if (vw != 32 && vw != 64 && vw != 96)
+                return 0;
+            cut = 2;
+        }
+        break;
+    case 4:
+        cut = 0;
+        break;
+    case 0:
+        if (IsMrcifAlloState(ending))
+            cut = 1;
+        else if (GetMrcifVWHarmony(ending) != 0)
+            return 0;
+        else
+            cut = 2;
+        break;
+    default:
+        return 0;
+    }
+    return rewrite(out, size, "", wordOf(ending), cut) ? 1 : 0;
+}
+
+Mrec *GetYHarmonyFixedMorp(MrpH *h, Mrec *ending)
+{
+    if (!h || !ending)
+        return nullptr;
+    if (GetMrcifYHarmony(ending) != 32)
+        return ending;
+    W w = wordOf(ending);
+    if (w.n <= 2)
+        return nullptr;
+    int pumsa = GetMrcifPumsa(ending);
+    for (Mrec *r = FindMdicH_FkeyWord(h->Mdcs.Bnd, w.from(2)); r; r = r->Next) {
+        int bt = GetMrcifBoundMorpType(r);
+        if (GetMrcifPumsa(r) == pumsa && (bt == 6 || (bt == 4 && IsMrcifTRERASameUse(r))))
+            return r;
+        if (!r->Next || CompMrec_Word(r->Next, r) != 0)
+            break;
+    }
+    return nullptr;
+}
+
+Mrec *GetOppMrec_TRE(MrpH *h, const Mrec *stem, const Mrec *ending)
+{
+    if (!h || !stem || !ending || GetMrcifPumsa(ending) != 13)
+        return nullptr;
+    int kind = predicateKind(stem);
+    if (!kind)
+        return nullptr;
+    int bt = GetMrcifBoundMorpType(ending);
+    if (bt != 0 && !(bt == 6 && GetMrcifYHarmony(ending) != 32))
+        return nullptr;
+    bool etc2 = kind == 8 && GetMrcifIRVETCState(stem) == 2;
+    bool l8 = IsMrcifENDPRELIMITType(ending, 8), l16 = IsMrcifENDPRELIMITType(ending, 16),
+         l32 = IsMrcifENDPRELIMITType(ending, 32);
+    W w = wordOf(ending);
+    char buf[REWRITE_SIZE];
+    int limit = 0;
+    bool ok = bt == 0 ? treType0(stem, w, kind, etc2, l8, l16, l32, buf, sizeof buf, &limit)
+                      : treType6(w, kind, etc2, l8, l16, l32, buf, sizeof buf, &limit);
+    return ok && buf[0] ? endingWithLimit(h, buf, limit) : nullptr;
+}
+
+Mrec *GetOppMrec_EXT(MrpH *h, const Mrec *stem, const Mrec *ending)
+{
+    if (!h || !stem || !ending || GetMrcifPumsa(ending) != 13)
+        return nullptr;
+    int c;
+    if (GetMrcifPumsa(stem) == 17) {
+        int st = GetMrcifVSFIXState(stem);
+        c = st == 160 ? 64 : st == 144 ? 32 : 0;
+    } else {
+        c = GetMrcifExistState(stem);
+    }
+    if (c != 32 && c != 64)
+        return nullptr;
+    W w = wordOf(ending);
+    char buf[REWRITE_SIZE];
+    bool ok = false;
+    switch (GetMrcifBoundMorpType(ending)) {
+    case 2: {
+        char fixed[REWRITE_SIZE];
+        if (GetVWHarmonyFixedMorp(h, ending, fixed, sizeof fixed)) {
+            W f = {reinterpret_cast<const unsigned char *>(fixed), HGStrLen(fixed)};
+            ok = rewrite(buf, sizeof buf, kEo, f, 0);
+        }
+        break;
+    }
+    case 0:
+        ok = beginsWith(w, kNeun) && rewrite(buf, sizeof buf, "", w, 3);
+        break;
+    case 4:
+        ok = rewrite(buf, sizeof buf, kEo, w, 0);
+        break;
+    case 6:
+        if (GetMrcifYHarmony(ending) == 32)
+            break;
+        if (IsMrcifENDPRELIMITType(ending, 8))
+            ok = extLimit8(w, buf, sizeof buf);
+        else if (IsMrcifENDPRELIMITType(ending, 16))
+            ok = extLimit16(w, buf, sizeof buf);
+        break;
+    default:
+        break;
+    }
+    return ok && buf[0] ? endingWithLimit(h, buf, c == 32 ? 64 : 128) : nullptr;
+}
