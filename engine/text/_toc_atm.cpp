@@ -1,6 +1,5 @@
 #include "text/_toc_atm.h"
 
-#include "kit/hgk_mem.h"
 #include "kit/hgk_str.h"
 #include "text/_toc_doc.h"
 #include "text/_toc_dwd.h"
@@ -12,64 +11,33 @@
 
 HGTocAtom *CreateHGTocAtom()
 {
-    HGTocAtom *atom = static_cast<HGTocAtom *>(HGMemAlloc(sizeof(HGTocAtom)));
-    if (atom)
-        InitHGTocAtom(atom);
-    return atom;
+    return TocCreate(InitHGTocAtom);
 }
 
 int InitHGTocAtom(HGTocAtom *atom)
 {
-    if (!atom)
-        return 0;
-    HGMemSet(atom, 0, sizeof(HGTocAtom));
-    atom->Pos = -1;
-    atom->CustSt = -1;
-    return 1;
+    return TocInit(atom, 0);
 }
 
 HGTocAtom *MakeHGTocAtom(const char *text)
 {
-    if (!text)
-        return nullptr;
-    HGTocAtom *atom = CreateHGTocAtom();
-    if (atom && !SetHGTocAtomData(atom, text))
-        FreeHGTocAtom(&atom);
-    return atom;
+    return TocMake(text, CreateHGTocAtom, SetHGTocAtomData, FreeHGTocAtom);
 }
 
 int FreeHGTocAtom(HGTocAtom **atom)
 {
-    if (!atom)
-        return 0;
-    if (*atom) {
-        HGMemFree((*atom)->Data);
-        FreeHGTocSig(&(*atom)->Sig);
-        HGMemFree(*atom);
-        *atom = nullptr;
-    }
-    return 1;
+    return TocFree<HGTocAtom>(atom, nullptr); // an atom has no children
 }
 
 int ResetHGTocAtom(HGTocAtom *atom)
 {
-    if (!atom)
-        return 0;
-    HGMemFree(atom->Data);
-    FreeHGTocSig(&atom->Sig);
-    return InitHGTocAtom(atom);
+    return TocReset<HGTocAtom>(atom, nullptr, InitHGTocAtom);
 }
 
 int SetHGTocAtomData(HGTocAtom *atom, const char *text)
 {
-    if (!atom)
+    if (!atom || !TocStoreText(atom, text))
         return 0;
-    bool failed;
-    char *copy = TocCopyText(text, &failed);
-    if (failed)
-        return 0;
-    HGMemFree(atom->Data); // text may be the old Data: copied first
-    atom->Data = copy;
     return CalcHGTocAtom(atom);
 }
 
@@ -94,10 +62,7 @@ int CalcHGTocAtom(HGTocAtom *atom)
 
 int GetHGTocAtomData(HGTocAtom *atom, char *buf)
 {
-    if (!atom || !buf)
-        return 0;
-    TocCopyBounded(buf, atom->Data, atom->Len);
-    return 1;
+    return TocGetData(atom, buf);
 }
 
 char *DragHGTocAtomData(HGTocAtom *atom)
@@ -107,13 +72,7 @@ char *DragHGTocAtomData(HGTocAtom *atom)
 
 int PushHGTocAtomData(HGTocAtom *atom, char **out)
 {
-    if (!atom || !out)
-        return 0;
-    bool failed;
-    char *copy = TocCopyText(atom->Data, &failed);
-    HGMemFree(*out);
-    *out = copy;
-    return failed ? 0 : 1;
+    return atom && out ? TocPushText(atom->Data, out) : 0;
 }
 
 int PushHGTocAtomWordData(HGTocAtom *atom, char **out)
@@ -135,10 +94,7 @@ int PushHGTocAtomParaData(HGTocAtom *atom, char **out)
 
 int SetHGTocAtomID(HGTocAtom *atom, int id)
 {
-    if (!atom)
-        return 0;
-    atom->ID = id < 1 ? 0 : id;
-    return 1;
+    return atom ? TocSet(atom->ID, TocCount(id)) : 0;
 }
 
 int GetHGTocAtomID(HGTocAtom *atom)
@@ -148,51 +104,37 @@ int GetHGTocAtomID(HGTocAtom *atom)
 
 int SetHGTocAtomLen(HGTocAtom *atom, int len)
 {
-    if (!atom)
-        return 0;
-    atom->Len = len < 1 ? 0 : len;
-    return 1;
+    return atom ? TocSet(atom->Len, TocCount(len)) : 0;
 }
 
 int GetHGTocAtomLen(HGTocAtom *atom)
 {
-    return atom && atom->Len > 0 ? atom->Len : 0;
+    return atom ? TocCount(atom->Len) : 0;
 }
 
 int SetHGTocAtomCharNum(HGTocAtom *atom, int num)
 {
-    if (!atom)
-        return 0;
-    atom->CharNum = num < 1 ? 0 : num;
-    return 1;
+    return atom ? TocSet(atom->CharNum, TocCount(num)) : 0;
 }
 
 int GetHGTocAtomCharNum(HGTocAtom *atom)
 {
-    return atom && atom->CharNum > 0 ? atom->CharNum : 0;
+    return atom ? TocCount(atom->CharNum) : 0;
 }
 
 int SetHGTocAtomPos(HGTocAtom *atom, int pos)
 {
-    if (!atom)
-        return 0;
-    atom->Pos = pos < -1 ? -1 : pos;
-    return 1;
+    return atom ? TocSet(atom->Pos, TocPos(pos)) : 0;
 }
 
 int GetHGTocAtomPos(HGTocAtom *atom)
 {
-    if (!atom)
-        return -1;
-    return atom->Pos < -1 ? -1 : atom->Pos;
+    return atom ? TocPos(atom->Pos) : -1;
 }
 
 int SetHGTocAtomStyle(HGTocAtom *atom, int style)
 {
-    if (!atom)
-        return 0;
-    atom->Style = style;
-    return 1;
+    return atom ? TocSet(atom->Style, style) : 0;
 }
 
 int GetHGTocAtomStyle(HGTocAtom *atom)
@@ -202,10 +144,7 @@ int GetHGTocAtomStyle(HGTocAtom *atom)
 
 int SetHGTocAtomCustSt(HGTocAtom *atom, int st)
 {
-    if (!atom)
-        return 0;
-    atom->CustSt = st;
-    return 1;
+    return atom ? TocSet(atom->CustSt, st) : 0;
 }
 
 int GetHGTocAtomCustSt(HGTocAtom *atom)
@@ -215,10 +154,7 @@ int GetHGTocAtomCustSt(HGTocAtom *atom)
 
 int SetHGTocAtomOrigin(HGTocAtom *atom, HGTocWord **owner)
 {
-    if (!atom || !owner)
-        return 0;
-    atom->Origin = *owner;
-    return 1;
+    return atom && owner ? TocSet(atom->Origin, *owner) : 0;
 }
 
 HGTocWord *GetHGTocAtomOrigin(HGTocAtom *atom)
@@ -243,34 +179,17 @@ HGTocSig *GetHGTocAtomSig(HGTocAtom *atom)
 
 HGTocSig *MakeHGTocAtomSig(HGTocAtom *atom)
 {
-    if (!atom)
-        return nullptr;
-    void *owner = atom;
-    HGTocSig *sig = MakeHGTocSig(&owner);
-    if (!sig)
-        return nullptr;
-    FreeHGTocSig(&atom->Sig);
-    atom->Sig = sig;
-    return sig;
+    return TocMakeSig(atom);
 }
 
 int SetHGTocAtomSig(HGTocAtom *atom, HGTocSig **sig)
 {
-    if (!atom || !sig)
-        return 0;
-    if (atom->Sig != *sig)
-        FreeHGTocSig(&atom->Sig);
-    atom->Sig = *sig;
-    if (atom->Sig)
-        atom->Sig->Origin = atom;
-    return 1;
+    return TocSetSig(atom, sig);
 }
 
 int FreeHGTocAtomSig(HGTocAtom *atom)
 {
-    if (!atom)
-        return 0;
-    return FreeHGTocSig(&atom->Sig);
+    return atom ? FreeHGTocSig(&atom->Sig) : 0;
 }
 
 HGTocPara *GetHGTocAtomPara(HGTocAtom *atom)

@@ -74,12 +74,11 @@ int DeleteHGTocDocCus(HGTocDoc *doc, int index)
 {
     if (!doc)
         return 0;
-    HGTocAtom *victim = TocListVictim(doc->CusHead, doc->CusTail, doc->CusNum, index);
-    if (!victim)
+    HGTocAtom *atom = TocListTake(doc->CusHead, doc->CusTail, doc->CusNum, index);
+    if (!atom)
         return 0;
-    TocListUnlink(doc->CusHead, doc->CusTail, victim);
     CalcHGTocDocCusNum(doc, 0);
-    FreeHGTocAtom(&victim);
+    FreeHGTocAtom(&atom);
     return 1;
 }
 
@@ -90,9 +89,7 @@ int ChangeHGTocDocCus(HGTocDoc *doc, HGTocAtom *atom, int index)
     // changing a token for itself leaves the list as it is
     if (TocListVictim(doc->CusHead, doc->CusTail, doc->CusNum, index) == atom)
         return 1;
-    if (!DeleteHGTocDocCus(doc, index))
-        return 0;
-    return InsertHGTocDocCus(doc, atom, index);
+    return DeleteHGTocDocCus(doc, index) && InsertHGTocDocCus(doc, atom, index) ? 1 : 0;
 }
 
 HGTocAtom *GetHGTocDocCus(HGTocDoc *doc, int index)
@@ -114,24 +111,17 @@ HGTocAtom *GetHGTocDocCusTail(HGTocDoc *doc)
 
 int GetHGTocDocCusNum(HGTocDoc *doc)
 {
-    return doc && doc->CusNum > 0 ? doc->CusNum : 0;
+    return doc ? TocCount(doc->CusNum) : 0;
 }
 
 int SetHGTocDocCusNum(HGTocDoc *doc, int num)
 {
-    if (!doc)
-        return 0;
-    doc->CusNum = num < 1 ? 0 : num;
-    return 1;
+    return doc ? TocSet(doc->CusNum, TocCount(num)) : 0;
 }
 
 int CalcHGTocDocCusNum(HGTocDoc *doc, int flag)
 {
-    if (!doc)
-        return 0;
-    int n = doc->CusNum + (flag == 1 ? 1 : -1);
-    doc->CusNum = n > 0 ? n : 0;
-    return doc->CusNum;
+    return doc ? TocCalc(doc->CusNum, 1, flag) : 0;
 }
 
 HGTocDoc *GetHGTocDocCusOrigin(HGTocAtom *atom)
@@ -143,13 +133,5 @@ int FreeHGTocDocCus(HGTocDoc *doc)
 {
     if (!doc)
         return 0;
-    for (HGTocAtom *p = doc->CusHead; p;) {
-        HGTocAtom *next = p->Next;
-        FreeHGTocAtom(&p);
-        p = next;
-    }
-    doc->CusHead = nullptr;
-    doc->CusTail = nullptr;
-    doc->CusNum = 0;
-    return 1;
+    return TocListFree(doc->CusHead, doc->CusTail, doc->CusNum, FreeHGTocAtom);
 }

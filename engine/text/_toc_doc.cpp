@@ -21,67 +21,43 @@ void printLen(HGTocDoc *doc)
     PrintHGUicDisplay(&doc->Uic, line);
 }
 
+// Both lists a document owns.
+int freeLists(HGTocDoc *doc)
+{
+    FreeHGTocDocPara(doc);
+    return FreeHGTocDocCus(doc);
+}
+
 } // namespace
 
 HGTocDoc *CreateHGTocDoc()
 {
-    HGTocDoc *doc = static_cast<HGTocDoc *>(HGMemAlloc(sizeof(HGTocDoc)));
-    if (doc)
-        InitHGTocDoc(doc);
-    return doc;
+    return TocCreate(InitHGTocDoc);
 }
 
 int InitHGTocDoc(HGTocDoc *doc)
 {
-    if (!doc)
+    if (!TocInit(doc, 1))
         return 0;
-    HGMemSet(doc, 0, sizeof(HGTocDoc));
-    doc->Pos = -1;
-    doc->Style = 1;
-    doc->CustSt = -1;
     InitHGUic(&doc->Uic);
     return 1;
 }
 
 int FreeHGTocDoc(HGTocDoc **doc)
 {
-    if (!doc)
-        return 0;
-    if (*doc) {
-        FreeHGTocDocPara(*doc);
-        FreeHGTocDocCus(*doc);
-        HGMemFree((*doc)->Data);
-        FreeHGTocSig(&(*doc)->Sig);
-        HGMemFree(*doc);
-        *doc = nullptr;
-    }
-    return 1;
+    return TocFree(doc, freeLists);
 }
 
 int ResetHGTocDoc(HGTocDoc *doc)
 {
-    if (!doc)
-        return 0;
-    FreeHGTocDocPara(doc);
-    FreeHGTocDocCus(doc);
-    HGMemFree(doc->Data);
-    FreeHGTocSig(&doc->Sig);
-    return InitHGTocDoc(doc);
+    return TocReset(doc, freeLists, InitHGTocDoc);
 }
 
 int FreeHGTocDocPara(HGTocDoc *doc)
 {
     if (!doc)
         return 0;
-    for (HGTocPara *p = doc->ChildHead; p;) {
-        HGTocPara *next = p->Next;
-        FreeHGTocPara(&p);
-        p = next;
-    }
-    doc->ChildHead = nullptr;
-    doc->ChildTail = nullptr;
-    doc->ChildNum = 0;
-    return 1;
+    return TocListFree(doc->ChildHead, doc->ChildTail, doc->ChildNum, FreeHGTocPara);
 }
 
 HGTocDoc *TransHGTocDocBf(const char *text, int basePos)
@@ -128,23 +104,12 @@ HGTocDoc *TransHGTocDocBf(const char *text, int basePos)
 
 int SetHGTocDocData(HGTocDoc *doc, const char *text)
 {
-    if (!doc)
-        return 0;
-    bool failed;
-    char *copy = TocCopyText(text, &failed);
-    if (failed)
-        return 0;
-    HGMemFree(doc->Data); // text may be the old Data: copied first
-    doc->Data = copy;
-    return 1;
+    return doc ? TocStoreText(doc, text) : 0;
 }
 
 int GetHGTocDocData(HGTocDoc *doc, char *buf)
 {
-    if (!doc || !buf)
-        return 0;
-    TocCopyBounded(buf, doc->Data, doc->Len);
-    return 1;
+    return TocGetData(doc, buf);
 }
 
 char *DragHGTocDocData(HGTocDoc *doc)
@@ -156,22 +121,21 @@ int SetHGTocDocLen(HGTocDoc *doc, int len)
 {
     if (!doc)
         return 0;
-    doc->Len = len < 1 ? 0 : len;
+    doc->Len = TocCount(len);
     printLen(doc);
     return 1;
 }
 
 int GetHGTocDocLen(HGTocDoc *doc)
 {
-    return doc && doc->Len > 0 ? doc->Len : 0;
+    return doc ? TocCount(doc->Len) : 0;
 }
 
 int CalcHGTocDocLen(HGTocDoc *doc, int n, int flag)
 {
     if (!doc)
         return 0;
-    int len = flag == 1 ? doc->Len + n : doc->Len - n;
-    doc->Len = len > 0 ? len : 0;
+    TocCalc(doc->Len, n, flag);
     printLen(doc);
     return doc->Len;
 }
@@ -180,33 +144,22 @@ int EvalHGTocDocLen(HGTocDoc *doc)
 {
     if (!doc)
         return 0;
-    int len = 0;
-    for (HGTocPara *p = doc->ChildHead; p; p = p->Next)
-        len += p->Len > 0 ? p->Len : 0;
-    return SetHGTocDocLen(doc, len);
+    return SetHGTocDocLen(doc, TocListSum(doc->ChildHead, &HGTocPara::Len));
 }
 
 int SetHGTocDocPos(HGTocDoc *doc, int pos)
 {
-    if (!doc)
-        return 0;
-    doc->Pos = pos < -1 ? -1 : pos;
-    return 1;
+    return doc ? TocSet(doc->Pos, TocPos(pos)) : 0;
 }
 
 int GetHGTocDocPos(HGTocDoc *doc)
 {
-    if (!doc)
-        return -1;
-    return doc->Pos < -1 ? -1 : doc->Pos;
+    return doc ? TocPos(doc->Pos) : -1;
 }
 
 int SetHGTocDocStyle(HGTocDoc *doc, int style)
 {
-    if (!doc)
-        return 0;
-    doc->Style = style;
-    return 1;
+    return doc ? TocSet(doc->Style, style) : 0;
 }
 
 int GetHGTocDocStyle(HGTocDoc *doc)
@@ -216,10 +169,7 @@ int GetHGTocDocStyle(HGTocDoc *doc)
 
 int SetHGTocDocCustSt(HGTocDoc *doc, int st)
 {
-    if (!doc)
-        return 0;
-    doc->CustSt = st;
-    return 1;
+    return doc ? TocSet(doc->CustSt, st) : 0;
 }
 
 int GetHGTocDocCustSt(HGTocDoc *doc)
@@ -229,57 +179,40 @@ int GetHGTocDocCustSt(HGTocDoc *doc)
 
 int SetHGTocDocChildNum(HGTocDoc *doc, int num)
 {
-    if (!doc)
-        return 0;
-    doc->ChildNum = num < 1 ? 0 : num;
-    return 1;
+    return doc ? TocSet(doc->ChildNum, TocCount(num)) : 0;
 }
 
 int GetHGTocDocChildNum(HGTocDoc *doc)
 {
-    return doc && doc->ChildNum > 0 ? doc->ChildNum : 0;
+    return doc ? TocCount(doc->ChildNum) : 0;
 }
 
 int CalcHGTocDocChildNum(HGTocDoc *doc, int flag)
 {
-    if (!doc)
-        return 0;
-    int n = doc->ChildNum + (flag == 1 ? 1 : -1);
-    doc->ChildNum = n > 0 ? n : 0;
-    return doc->ChildNum;
+    return doc ? TocCalc(doc->ChildNum, 1, flag) : 0;
 }
 
 int EvalHGTocDocChildNum(HGTocDoc *doc)
 {
     if (!doc)
         return 0;
-    int n = 0;
-    for (HGTocPara *p = doc->ChildHead; p; p = p->Next)
-        ++n;
-    doc->ChildNum = n;
-    return n;
+    doc->ChildNum = TocListCount(doc->ChildHead);
+    return doc->ChildNum;
 }
 
 int SetHGTocDocAtomNum(HGTocDoc *doc, int num)
 {
-    if (!doc)
-        return 0;
-    doc->AtomNum = num < 1 ? 0 : num;
-    return 1;
+    return doc ? TocSet(doc->AtomNum, TocCount(num)) : 0;
 }
 
 int GetHGTocDocAtomNum(HGTocDoc *doc)
 {
-    return doc && doc->AtomNum > 0 ? doc->AtomNum : 0;
+    return doc ? TocCount(doc->AtomNum) : 0;
 }
 
 int CalcHGTocDocAtomNum(HGTocDoc *doc, int n, int flag)
 {
-    if (!doc)
-        return 0;
-    int num = flag == 1 ? doc->AtomNum + n : doc->AtomNum - n;
-    doc->AtomNum = num > 0 ? num : 0;
-    return doc->AtomNum;
+    return doc ? TocCalc(doc->AtomNum, n, flag) : 0;
 }
 
 int EvalHGTocDocAtomNum(HGTocDoc *doc)
@@ -295,35 +228,25 @@ int EvalHGTocDocAtomNum(HGTocDoc *doc)
 
 int SetHGTocDocWordNum(HGTocDoc *doc, int num)
 {
-    if (!doc)
-        return 0;
-    doc->WordNum = num < 1 ? 0 : num;
-    return 1;
+    return doc ? TocSet(doc->WordNum, TocCount(num)) : 0;
 }
 
 int GetHGTocDocWordNum(HGTocDoc *doc)
 {
-    return doc && doc->WordNum > 0 ? doc->WordNum : 0;
+    return doc ? TocCount(doc->WordNum) : 0;
 }
 
 int CalcHGTocDocWordNum(HGTocDoc *doc, int n, int flag)
 {
-    if (!doc)
-        return 0;
-    int num = flag == 1 ? doc->WordNum + n : doc->WordNum - n;
-    doc->WordNum = num > 0 ? num : 0;
-    return doc->WordNum;
+    return doc ? TocCalc(doc->WordNum, n, flag) : 0;
 }
 
 int EvalHGTocDocWordNum(HGTocDoc *doc)
 {
     if (!doc)
         return 0;
-    int n = 0;
-    for (HGTocPara *p = doc->ChildHead; p; p = p->Next)
-        n += p->ChildNum > 0 ? p->ChildNum : 0;
-    doc->WordNum = n;
-    return n;
+    doc->WordNum = TocListSum(doc->ChildHead, &HGTocPara::ChildNum);
+    return doc->WordNum;
 }
 
 HGTocPara *GetHGTocDocChildHead(HGTocDoc *doc)
@@ -338,27 +261,12 @@ HGTocPara *GetHGTocDocChildTail(HGTocDoc *doc)
 
 HGTocSig *MakeHGTocDocSig(HGTocDoc *doc)
 {
-    if (!doc)
-        return nullptr;
-    void *owner = doc;
-    HGTocSig *sig = MakeHGTocSig(&owner);
-    if (!sig)
-        return nullptr;
-    FreeHGTocSig(&doc->Sig);
-    doc->Sig = sig;
-    return sig;
+    return TocMakeSig(doc);
 }
 
 int SetHGTocDocSig(HGTocDoc *doc, HGTocSig **sig)
 {
-    if (!doc || !sig)
-        return 0;
-    if (doc->Sig != *sig)
-        FreeHGTocSig(&doc->Sig);
-    doc->Sig = *sig;
-    if (doc->Sig)
-        doc->Sig->Origin = doc;
-    return 1;
+    return TocSetSig(doc, sig);
 }
 
 HGTocSig *GetHGTocDocSig(HGTocDoc *doc)
@@ -368,9 +276,7 @@ HGTocSig *GetHGTocDocSig(HGTocDoc *doc)
 
 int FreeHGTocDocSig(HGTocDoc *doc)
 {
-    if (!doc)
-        return 0;
-    return FreeHGTocSig(&doc->Sig);
+    return doc ? FreeHGTocSig(&doc->Sig) : 0;
 }
 
 int InsertHGTocDocChild(HGTocDoc *doc, HGTocPara *para, int index)
@@ -389,14 +295,13 @@ int DeleteHGTocDocChild(HGTocDoc *doc, int index)
 {
     if (!doc)
         return 0;
-    HGTocPara *victim = TocListVictim(doc->ChildHead, doc->ChildTail, doc->ChildNum, index);
-    if (!victim)
+    HGTocPara *para = TocListTake(doc->ChildHead, doc->ChildTail, doc->ChildNum, index);
+    if (!para)
         return 0;
-    TocListUnlink(doc->ChildHead, doc->ChildTail, victim);
     CalcHGTocDocChildNum(doc, 0);
-    CalcHGTocDocLen(doc, victim->Len, 0);
-    PrintHGUicWord(&doc->Uic, victim->Data);
-    FreeHGTocPara(&victim);
+    CalcHGTocDocLen(doc, para->Len, 0);
+    PrintHGUicWord(&doc->Uic, para->Data);
+    FreeHGTocPara(&para);
     return 1;
 }
 
@@ -407,7 +312,5 @@ int ChangeHGTocDocPara(HGTocDoc *doc, HGTocPara *para, int index)
     // changing a paragraph for itself leaves the document as it is
     if (TocListVictim(doc->ChildHead, doc->ChildTail, doc->ChildNum, index) == para)
         return 1;
-    if (!DeleteHGTocDocChild(doc, index))
-        return 0;
-    return InsertHGTocDocChild(doc, para, index);
+    return DeleteHGTocDocChild(doc, index) && InsertHGTocDocChild(doc, para, index) ? 1 : 0;
 }

@@ -1,7 +1,15 @@
 #include "text/_toc_dpr.h"
 
-#include "kit/hgk_mem.h"
 #include "text/_toc_lst.h"
+
+namespace {
+
+HGTocPara *nextPara(HGTocPara *para)
+{
+    return para->Next;
+}
+
+} // namespace
 
 HGTocPara *GetHGTocDocPara(HGTocDoc *doc, int index)
 {
@@ -24,35 +32,12 @@ int GetHGTocDocParaStringLen(HGTocPara *from, HGTocPara *to)
 {
     if (!from || !to)
         return 0;
-    int total = 0;
-    for (HGTocPara *p = from; p; p = p->Next) {
-        total += p->Len > 0 ? p->Len : 0;
-        if (p == to)
-            break;
-    }
-    return total;
+    return TocSpanLen(from, to, nextPara);
 }
 
 int PushHGTocDocParaString(HGTocPara *from, HGTocPara *to, char **out)
 {
     if (!from || !to || !out)
         return 0;
-    int total = GetHGTocDocParaStringLen(from, to);
-    char *text = nullptr;
-    if (total > 0) {
-        text = static_cast<char *>(HGMemAlloc(static_cast<unsigned int>(total) + 1));
-        if (text) {
-            int k = 0;
-            for (HGTocPara *p = from; p; p = p->Next) {
-                TocCopyBounded(text + k, p->Data, p->Len);
-                while (text[k])
-                    ++k;
-                if (p == to)
-                    break;
-            }
-        }
-    }
-    HGMemFree(*out);
-    *out = text;
-    return text ? 1 : 0;
+    return TocPushSpan(from, to, nextPara, out);
 }

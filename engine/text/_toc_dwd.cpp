@@ -1,6 +1,5 @@
 #include "text/_toc_dwd.h"
 
-#include "kit/hgk_mem.h"
 #include "text/_toc_dpr.h"
 #include "text/_toc_lst.h"
 #include "text/hcct_fn.h"
@@ -12,16 +11,28 @@ inline bool isBreakAtom(const HGTocAtom *atom)
     return HGIsWordParaBreakTypeCharState(TocAtomClass(atom)) != 0;
 }
 
-// Next atom from p on the way from `from` to `to` (flag 1: every atom,
-// otherwise break atoms skipped).
-inline HGTocAtom *stepAtom(HGTocAtom *p, HGTocAtom *to, int flag)
+// The first atom that is not a break atom going by step from atom, walking
+// no further than limit.
+HGTocAtom *realAtom(HGTocAtom *atom, HGTocAtom *limit, HGTocAtom *(*step)(HGTocAtom *))
 {
-    return flag == 1 ? GetHGTocDocNextAtom(p) : GetHGTocDocNextRealAtom(p, to);
+    if (!atom || !limit || atom == limit)
+        return nullptr;
+    for (HGTocAtom *p = step(atom); p; p = step(p)) {
+        if (!isBreakAtom(p))
+            return p;
+        if (p == limit)
+            return nullptr;
+    }
+    return nullptr;
 }
 
-inline int lenOf(int len)
+// The walk of the atom strings from an atom to `to`: flag 1 every atom,
+// otherwise break atoms skipped.
+auto atomWalk(HGTocAtom *to, int flag)
 {
-    return len > 0 ? len : 0;
+    return [to, flag](HGTocAtom *p) {
+        return flag == 1 ? GetHGTocDocNextAtom(p) : GetHGTocDocNextRealAtom(p, to);
+    };
 }
 
 } // namespace
@@ -48,86 +59,32 @@ HGTocWord *GetHGTocDocTailWord(HGTocDoc *doc)
 
 HGTocAtom *GetHGTocDocNextAtom(HGTocAtom *atom)
 {
-    if (!atom)
-        return nullptr;
-    if (atom->Next)
-        return atom->Next;
-    HGTocWord *word = atom->Origin;
-    if (!word || word->ChildTail != atom)
-        return nullptr;
-    if (word->Next)
-        return word->Next->ChildHead;
-    HGTocPara *para = word->Origin;
-    if (!para || para->ChildTail != word || !para->Next)
-        return nullptr;
-    return GetHGTocParaHeadAtom(para->Next);
+    return TocStep<TocAhead>(atom, GetHGTocDocNextWord);
 }
 
 HGTocAtom *GetHGTocDocPrevAtom(HGTocAtom *atom)
 {
-    if (!atom)
-        return nullptr;
-    if (atom->Prev)
-        return atom->Prev;
-    HGTocWord *word = atom->Origin;
-    if (!word || word->ChildHead != atom)
-        return nullptr;
-    if (word->Prev)
-        return word->Prev->ChildTail;
-    HGTocPara *para = word->Origin;
-    if (!para || para->ChildHead != word || !para->Prev)
-        return nullptr;
-    return GetHGTocParaTailAtom(para->Prev);
+    return TocStep<TocBack>(atom, GetHGTocDocPrevWord);
 }
 
 HGTocWord *GetHGTocDocNextWord(HGTocWord *word)
 {
-    if (!word)
-        return nullptr;
-    if (word->Next)
-        return word->Next;
-    HGTocPara *para = word->Origin;
-    if (!para || para->ChildTail != word || !para->Next)
-        return nullptr;
-    return para->Next->ChildHead;
+    return TocStep<TocAhead>(word, [](HGTocPara *para) { return para->Next; });
 }
 
 HGTocWord *GetHGTocDocPrevWord(HGTocWord *word)
 {
-    if (!word)
-        return nullptr;
-    if (word->Prev)
-        return word->Prev;
-    HGTocPara *para = word->Origin;
-    if (!para || para->ChildHead != word || !para->Prev)
-        return nullptr;
-    return para->Prev->ChildTail;
+    return TocStep<TocBack>(word, [](HGTocPara *para) { return para->Prev; });
 }
 
 HGTocAtom *GetHGTocDocNextRealAtom(HGTocAtom *atom, HGTocAtom *limit)
 {
-    if (!atom || !limit || atom == limit)
-        return nullptr;
-    for (HGTocAtom *p = GetHGTocDocNextAtom(atom); p; p = GetHGTocDocNextAtom(p)) {
-        if (!isBreakAtom(p))
-            return p;
-        if (p == limit)
-            return nullptr;
-    }
-    return nullptr;
+    return realAtom(atom, limit, GetHGTocDocNextAtom);
 }
 
 HGTocAtom *GetHGTocDocPrevRealAtom(HGTocAtom *atom, HGTocAtom *limit)
 {
-    if (!atom || !limit || atom == limit)
-        return nullptr;
-    for (HGTocAtom *p = GetHGTocDocPrevAtom(atom); p; p = GetHGTocDocPrevAtom(p)) {
-        if (!isBreakAtom(p))
-            return p;
-        if (p == limit)
-            return nullptr;
-    }
-    return nullptr;
+    return realAtom(atom, limit, GetHGTocDocPrevAtom);
 }
 
 HGTocWord *GetHGTocDocWord(HGTocDoc *doc, int index)
@@ -139,7 +96,7 @@ HGTocWord *GetHGTocDocWord(HGTocDoc *doc, int index)
     for (HGTocPara *p = doc->ChildHead; p; p = p->Next) {
         if (index <= p->ChildNum)
             return TocListAt(p->ChildHead, p->ChildTail, p->ChildNum, index);
-        index -= lenOf(p->ChildNum);
+        index -= TocCount(p->ChildNum);
     }
     return GetHGTocDocTailWord(doc);
 }
@@ -153,7 +110,7 @@ HGTocAtom *GetHGTocDocAtom(HGTocDoc *doc, int index)
     for (HGTocPara *p = doc->ChildHead; p; p = p->Next) {
         if (index <= p->AtomNum)
             return GetHGTocParaAtom(p, index);
-        index -= lenOf(p->AtomNum);
+        index -= TocCount(p->AtomNum);
     }
     return GetHGTocDocTailAtom(doc);
 }
@@ -192,74 +149,26 @@ int GetHGTocDocAtomStringLen(HGTocAtom *from, HGTocAtom *to, int flag)
 {
     if (!from || !to)
         return 0;
-    int total = lenOf(from->Len);
-    if (from == to)
-        return total;
-    for (HGTocAtom *p = stepAtom(from, to, flag); p; p = stepAtom(p, to, flag)) {
-        total += lenOf(p->Len);
-        if (p == to)
-            break;
-    }
-    return total;
+    return TocSpanLen(from, to, atomWalk(to, flag));
 }
 
 int PushHGTocDocAtomString(HGTocAtom *from, HGTocAtom *to, char **out, int flag)
 {
     if (!from || !to || !out)
         return 0;
-    int total = GetHGTocDocAtomStringLen(from, to, flag);
-    char *text = nullptr;
-    if (total > 0) {
-        text = static_cast<char *>(HGMemAlloc(static_cast<unsigned int>(total) + 1));
-        if (text) {
-            int k = 0;
-            for (HGTocAtom *p = from; p; p = stepAtom(p, to, flag)) {
-                TocCopyBounded(text + k, p->Data, lenOf(p->Len));
-                while (text[k])
-                    ++k;
-                if (p == to)
-                    break;
-            }
-        }
-    }
-    HGMemFree(*out);
-    *out = text;
-    return text ? 1 : 0;
+    return TocPushSpan(from, to, atomWalk(to, flag), out);
 }
 
 int GetHGTocDocWordStringLen(HGTocWord *from, HGTocWord *to)
 {
     if (!from || !to)
         return 0;
-    int total = 0;
-    for (HGTocWord *p = from; p; p = GetHGTocDocNextWord(p)) {
-        total += lenOf(p->Len);
-        if (p == to)
-            break;
-    }
-    return total;
+    return TocSpanLen(from, to, GetHGTocDocNextWord);
 }
 
 int PushHGTocDocWordString(HGTocWord *from, HGTocWord *to, char **out)
 {
     if (!from || !to || !out)
         return 0;
-    int total = GetHGTocDocWordStringLen(from, to);
-    char *text = nullptr;
-    if (total > 0) {
-        text = static_cast<char *>(HGMemAlloc(static_cast<unsigned int>(total) + 1));
-        if (text) {
-            int k = 0;
-            for (HGTocWord *p = from; p; p = GetHGTocDocNextWord(p)) {
-                TocCopyBounded(text + k, p->Data, lenOf(p->Len));
-                while (text[k])
-                    ++k;
-                if (p == to)
-                    break;
-            }
-        }
-    }
-    HGMemFree(*out);
-    *out = text;
-    return text ? 1 : 0;
+    return TocPushSpan(from, to, GetHGTocDocNextWord, out);
 }

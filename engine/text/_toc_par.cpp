@@ -33,79 +33,39 @@ bool endsParagraph(int brkClass)
 
 HGTocPara *CreateHGTocPara()
 {
-    HGTocPara *para = static_cast<HGTocPara *>(HGMemAlloc(sizeof(HGTocPara)));
-    if (para)
-        InitHGTocPara(para);
-    return para;
+    return TocCreate(InitHGTocPara);
 }
 
 int InitHGTocPara(HGTocPara *para)
 {
-    if (!para)
-        return 0;
-    HGMemSet(para, 0, sizeof(HGTocPara));
-    para->Pos = -1;
-    para->Style = 1;
-    para->CustSt = -1;
-    return 1;
+    return TocInit(para, 1);
 }
 
 HGTocPara *MakeHGTocPara(const char *text)
 {
-    if (!text)
-        return nullptr;
-    HGTocPara *para = CreateHGTocPara();
-    if (para && !SetHGTocParaData(para, text))
-        FreeHGTocPara(&para);
-    return para;
+    return TocMake(text, CreateHGTocPara, SetHGTocParaData, FreeHGTocPara);
 }
 
 int FreeHGTocPara(HGTocPara **para)
 {
-    if (!para)
-        return 0;
-    if (*para) {
-        FreeHGTocParaWord(*para);
-        HGMemFree((*para)->Data);
-        FreeHGTocSig(&(*para)->Sig);
-        HGMemFree(*para);
-        *para = nullptr;
-    }
-    return 1;
+    return TocFree(para, FreeHGTocParaWord);
 }
 
 int ResetHGTocPara(HGTocPara *para)
 {
-    if (!para)
-        return 0;
-    FreeHGTocParaWord(para);
-    HGMemFree(para->Data);
-    FreeHGTocSig(&para->Sig);
-    return InitHGTocPara(para);
+    return TocReset(para, FreeHGTocParaWord, InitHGTocPara);
 }
 
 int FreeHGTocParaWord(HGTocPara *para)
 {
     if (!para)
         return 0;
-    for (HGTocWord *p = para->ChildHead; p;) {
-        HGTocWord *next = p->Next;
-        FreeHGTocWord(&p);
-        p = next;
-    }
-    para->ChildHead = nullptr;
-    para->ChildTail = nullptr;
-    para->ChildNum = 0;
-    return 1;
+    return TocListFree(para->ChildHead, para->ChildTail, para->ChildNum, FreeHGTocWord);
 }
 
 int FreeHGTocParaData(HGTocPara *para)
 {
-    if (!para)
-        return 0;
-    HGMemFree(para->Data);
-    para->Data = nullptr;
-    return 1;
+    return TocFreeData(para);
 }
 
 int SetHGTocParaData(HGTocPara *para, const char *text)
@@ -113,14 +73,7 @@ int SetHGTocParaData(HGTocPara *para, const char *text)
     if (!para)
         return 0;
     int n = HGStrLen(text);
-    // text may be the paragraph's own text: copy before releasing
-    char *copy = n > 0 ? TocCopyBytes(text, n) : nullptr;
-    bool failed = n > 0 && !copy;
-    FreeHGTocParaWord(para);
-    para->Len = 0;
-    HGMemFree(para->Data);
-    para->Data = copy;
-    if (failed)
+    if (!TocRetext(para, text, n, FreeHGTocParaWord))
         return 0;
     if (!text)
         return 1;
@@ -157,10 +110,7 @@ int SetHGTocParaData(HGTocPara *para, const char *text)
 
 int GetHGTocParaData(HGTocPara *para, char *buf)
 {
-    if (!para || !buf)
-        return 0;
-    TocCopyBounded(buf, para->Data, para->Len);
-    return 1;
+    return TocGetData(para, buf);
 }
 
 char *DragHGTocParaData(HGTocPara *para)
@@ -170,13 +120,7 @@ char *DragHGTocParaData(HGTocPara *para)
 
 int PushHGTocParaData(HGTocPara *para, char **out)
 {
-    if (!para || !out)
-        return 0;
-    bool failed;
-    char *copy = TocCopyText(para->Data, &failed);
-    HGMemFree(*out);
-    *out = copy;
-    return failed ? 0 : 1;
+    return para && out ? TocPushText(para->Data, out) : 0;
 }
 
 int PushHGTocParaData_NotParaBreak(HGTocPara *para, char **out)
@@ -221,60 +165,42 @@ int PushHGTocParaData_NotParaBreak(HGTocPara *para, char **out)
 
 int SetHGTocParaID(HGTocPara *para, int id)
 {
-    if (!para)
-        return 0;
-    para->ID = id < 1 ? 0 : id;
-    return 1;
+    return para ? TocSet(para->ID, TocCount(id)) : 0;
 }
 
 int GetHGTocParaID(HGTocPara *para)
 {
-    return para && para->ID > 0 ? para->ID : 0;
+    return para ? TocCount(para->ID) : 0;
 }
 
 int SetHGTocParaLen(HGTocPara *para, int len)
 {
-    if (!para)
-        return 0;
-    para->Len = len < 1 ? 0 : len;
-    return 1;
+    return para ? TocSet(para->Len, TocCount(len)) : 0;
 }
 
 int GetHGTocParaLen(HGTocPara *para)
 {
-    return para && para->Len > 0 ? para->Len : 0;
+    return para ? TocCount(para->Len) : 0;
 }
 
 int CalcHGTocParaLen(HGTocPara *para, int n, int flag)
 {
-    if (!para)
-        return 0;
-    int len = flag == 1 ? para->Len + n : para->Len - n;
-    para->Len = len > 0 ? len : 0;
-    return para->Len;
+    return para ? TocCalc(para->Len, n, flag) : 0;
 }
 
 int SetHGTocParaPos(HGTocPara *para, int pos)
 {
-    if (!para)
-        return 0;
-    para->Pos = pos < -1 ? -1 : pos;
-    return 1;
+    return para ? TocSet(para->Pos, TocPos(pos)) : 0;
 }
 
 int GetHGTocParaPos(HGTocPara *para)
 {
-    if (!para)
-        return -1;
-    return para->Pos < -1 ? -1 : para->Pos;
+    return para ? TocPos(para->Pos) : -1;
 }
 
 int SetHGTocParaStyle(HGTocPara *para, int style)
 {
-    if (!para)
-        return 0;
-    para->Style = style;
-    return 1;
+    return para ? TocSet(para->Style, style) : 0;
 }
 
 int GetHGTocParaStyle(HGTocPara *para)
@@ -284,10 +210,7 @@ int GetHGTocParaStyle(HGTocPara *para)
 
 int SetHGTocParaCustSt(HGTocPara *para, int st)
 {
-    if (!para)
-        return 0;
-    para->CustSt = st;
-    return 1;
+    return para ? TocSet(para->CustSt, st) : 0;
 }
 
 int GetHGTocParaCustSt(HGTocPara *para)
@@ -297,68 +220,48 @@ int GetHGTocParaCustSt(HGTocPara *para)
 
 int SetHGTocParaChildNum(HGTocPara *para, int num)
 {
-    if (!para)
-        return 0;
-    para->ChildNum = num < 1 ? 0 : num;
-    return 1;
+    return para ? TocSet(para->ChildNum, TocCount(num)) : 0;
 }
 
 int GetHGTocParaChildNum(HGTocPara *para)
 {
-    return para && para->ChildNum > 0 ? para->ChildNum : 0;
+    return para ? TocCount(para->ChildNum) : 0;
 }
 
 int CalcHGTocParaChildNum(HGTocPara *para, int flag)
 {
-    if (!para)
-        return 0;
-    int n = para->ChildNum + (flag == 1 ? 1 : -1);
-    para->ChildNum = n > 0 ? n : 0;
-    return para->ChildNum;
+    return para ? TocCalc(para->ChildNum, 1, flag) : 0;
 }
 
 int EvalHGTocParaChildNum(HGTocPara *para)
 {
     if (!para)
         return 0;
-    int n = 0;
-    for (HGTocWord *p = para->ChildHead; p; p = p->Next)
-        ++n;
-    para->ChildNum = n;
-    return n;
+    para->ChildNum = TocListCount(para->ChildHead);
+    return para->ChildNum;
 }
 
 int SetHGTocParaAtomNum(HGTocPara *para, int num)
 {
-    if (!para)
-        return 0;
-    para->AtomNum = num < 1 ? 0 : num;
-    return 1;
+    return para ? TocSet(para->AtomNum, TocCount(num)) : 0;
 }
 
 int GetHGTocParaAtomNum(HGTocPara *para)
 {
-    return para && para->AtomNum > 0 ? para->AtomNum : 0;
+    return para ? TocCount(para->AtomNum) : 0;
 }
 
 int CalcHGTocParaAtomNum(HGTocPara *para, int n, int flag)
 {
-    if (!para)
-        return 0;
-    int num = flag == 1 ? para->AtomNum + n : para->AtomNum - n;
-    para->AtomNum = num > 0 ? num : 0;
-    return para->AtomNum;
+    return para ? TocCalc(para->AtomNum, n, flag) : 0;
 }
 
 int EvalHGTocParaAtomNum(HGTocPara *para)
 {
     if (!para)
         return 0;
-    int n = 0;
-    for (HGTocWord *p = para->ChildHead; p; p = p->Next)
-        n += p->ChildNum > 0 ? p->ChildNum : 0;
-    para->AtomNum = n;
-    return n;
+    para->AtomNum = TocListSum(para->ChildHead, &HGTocWord::ChildNum);
+    return para->AtomNum;
 }
 
 HGTocWord *GetHGTocParaChildHead(HGTocPara *para)
@@ -383,10 +286,7 @@ HGTocPara *GetHGTocParaNext(HGTocPara *para)
 
 int SetHGTocParaOrigin(HGTocPara *para, HGTocDoc **doc)
 {
-    if (!para || !doc)
-        return 0;
-    para->Origin = *doc;
-    return 1;
+    return para && doc ? TocSet(para->Origin, *doc) : 0;
 }
 
 HGTocDoc *GetHGTocParaOrigin(HGTocPara *para)
@@ -396,27 +296,12 @@ HGTocDoc *GetHGTocParaOrigin(HGTocPara *para)
 
 HGTocSig *MakeHGTocParaSig(HGTocPara *para)
 {
-    if (!para)
-        return nullptr;
-    void *owner = para;
-    HGTocSig *sig = MakeHGTocSig(&owner);
-    if (!sig)
-        return nullptr;
-    FreeHGTocSig(&para->Sig);
-    para->Sig = sig;
-    return sig;
+    return TocMakeSig(para);
 }
 
 int SetHGTocParaSig(HGTocPara *para, HGTocSig **sig)
 {
-    if (!para || !sig)
-        return 0;
-    if (para->Sig != *sig)
-        FreeHGTocSig(&para->Sig);
-    para->Sig = *sig;
-    if (para->Sig)
-        para->Sig->Origin = para;
-    return 1;
+    return TocSetSig(para, sig);
 }
 
 HGTocSig *GetHGTocParaSig(HGTocPara *para)
@@ -426,9 +311,7 @@ HGTocSig *GetHGTocParaSig(HGTocPara *para)
 
 int FreeHGTocParaSig(HGTocPara *para)
 {
-    if (!para)
-        return 0;
-    return FreeHGTocSig(&para->Sig);
+    return para ? FreeHGTocSig(&para->Sig) : 0;
 }
 
 int InsertHGTocParaChild(HGTocPara *para, HGTocWord *word, short index)
@@ -446,13 +329,12 @@ int DeleteHGTocParaChild(HGTocPara *para, short index)
 {
     if (!para)
         return 0;
-    HGTocWord *victim = TocListVictim(para->ChildHead, para->ChildTail, para->ChildNum, index);
-    if (!victim)
+    HGTocWord *word = TocListTake(para->ChildHead, para->ChildTail, para->ChildNum, index);
+    if (!word)
         return 0;
-    TocListUnlink(para->ChildHead, para->ChildTail, victim);
     CalcHGTocParaChildNum(para, 0);
-    CalcHGTocParaLen(para, victim->Len, 0);
-    FreeHGTocWord(&victim);
+    CalcHGTocParaLen(para, word->Len, 0);
+    FreeHGTocWord(&word);
     return 1;
 }
 
@@ -463,9 +345,7 @@ int ChangeHGTocParaWord(HGTocPara *para, HGTocWord *word, short index)
     // changing a word for itself leaves the paragraph as it is
     if (TocListVictim(para->ChildHead, para->ChildTail, para->ChildNum, index) == word)
         return 1;
-    if (!DeleteHGTocParaChild(para, index))
-        return 0;
-    return InsertHGTocParaChild(para, word, index);
+    return DeleteHGTocParaChild(para, index) && InsertHGTocParaChild(para, word, index) ? 1 : 0;
 }
 
 HGTocWord *GetHGTocParaWord(HGTocPara *para, short index)
@@ -499,24 +379,10 @@ HGTocAtom *GetHGTocParaTailAtom(HGTocPara *para)
 
 HGTocAtom *GetHGTocParaNextAtom(HGTocAtom *atom)
 {
-    if (!atom)
-        return nullptr;
-    if (atom->Next)
-        return atom->Next;
-    HGTocWord *word = atom->Origin;
-    if (!word || word->ChildTail != atom || !word->Next)
-        return nullptr;
-    return word->Next->ChildHead;
+    return TocStep<TocAhead>(atom, [](HGTocWord *word) { return word->Next; });
 }
 
 HGTocAtom *GetHGTocParaPrevAtom(HGTocAtom *atom)
 {
-    if (!atom)
-        return nullptr;
-    if (atom->Prev)
-        return atom->Prev;
-    HGTocWord *word = atom->Origin;
-    if (!word || word->ChildHead != atom || !word->Prev)
-        return nullptr;
-    return word->Prev->ChildTail;
+    return TocStep<TocBack>(atom, [](HGTocWord *word) { return word->Prev; });
 }

@@ -2,13 +2,11 @@
 
 #include "kit/hgk_mem.h"
 #include "kit/hgk_str.h"
+#include "text/_toc_lst.h"
 
 HGTocSig *NewHGTocSig()
 {
-    HGTocSig *sig = static_cast<HGTocSig *>(HGMemAlloc(sizeof(HGTocSig)));
-    if (sig)
-        InitHGTocSig(sig);
-    return sig;
+    return TocCreate(InitHGTocSig);
 }
 
 int InitHGTocSig(HGTocSig *sig)
@@ -55,10 +53,7 @@ HGTocSig *MakeHGTocSig(void **owner)
 
 int SetHGTocSigStyle(HGTocSig *sig, int style)
 {
-    if (!sig)
-        return 0;
-    sig->Style = style;
-    return 1;
+    return sig ? TocSet(sig->Style, style) : 0;
 }
 
 int GetHGTocSigStyle(const HGTocSig *sig)
@@ -68,10 +63,7 @@ int GetHGTocSigStyle(const HGTocSig *sig)
 
 int SetHGTocSigNum(HGTocSig *sig, int num)
 {
-    if (!sig)
-        return 0;
-    sig->Num = num;
-    return 1;
+    return sig ? TocSet(sig->Num, num) : 0;
 }
 
 int GetHGTocSigNum(const HGTocSig *sig)
@@ -81,10 +73,7 @@ int GetHGTocSigNum(const HGTocSig *sig)
 
 int SetHGTocSigVoid(HGTocSig *sig, void **p)
 {
-    if (!sig || !p)
-        return 0;
-    sig->Void = *p;
-    return 1;
+    return sig && p ? TocSet(sig->Void, *p) : 0;
 }
 
 void *GetHGTocSigVoid(const HGTocSig *sig)
@@ -94,10 +83,7 @@ void *GetHGTocSigVoid(const HGTocSig *sig)
 
 int SetHGTocSigOrigin(HGTocSig *sig, void **node)
 {
-    if (!sig || !node)
-        return 0;
-    sig->Origin = *node;
-    return 1;
+    return sig && node ? TocSet(sig->Origin, *node) : 0;
 }
 
 void *GetHGTocSigOrigin(const HGTocSig *sig)

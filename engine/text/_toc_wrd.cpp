@@ -1,6 +1,5 @@
 #include "text/_toc_wrd.h"
 
-#include "kit/hgk_mem.h"
 #include "kit/hgk_str.h"
 #include "text/_toc_doc.h"
 #include "text/_toc_dwd.h"
@@ -63,79 +62,39 @@ int splitAtoms(HGTocWord *word, int n)
 
 HGTocWord *CreateHGTocWord()
 {
-    HGTocWord *word = static_cast<HGTocWord *>(HGMemAlloc(sizeof(HGTocWord)));
-    if (word)
-        InitHGTocWord(word);
-    return word;
+    return TocCreate(InitHGTocWord);
 }
 
 int InitHGTocWord(HGTocWord *word)
 {
-    if (!word)
-        return 0;
-    HGMemSet(word, 0, sizeof(HGTocWord));
-    word->Pos = -1;
-    word->Style = 1;
-    word->CustSt = -1;
-    return 1;
+    return TocInit(word, 1); // Style 1: not yet computed
 }
 
 HGTocWord *MakeHGTocWord(const char *text)
 {
-    if (!text)
-        return nullptr;
-    HGTocWord *word = CreateHGTocWord();
-    if (word && !SetHGTocWordData(word, text))
-        FreeHGTocWord(&word);
-    return word;
+    return TocMake(text, CreateHGTocWord, SetHGTocWordData, FreeHGTocWord);
 }
 
 int FreeHGTocWord(HGTocWord **word)
 {
-    if (!word)
-        return 0;
-    if (*word) {
-        FreeHGTocWordAtom(*word);
-        HGMemFree((*word)->Data);
-        FreeHGTocSig(&(*word)->Sig);
-        HGMemFree(*word);
-        *word = nullptr;
-    }
-    return 1;
+    return TocFree(word, FreeHGTocWordAtom);
 }
 
 int ResetHGTocWord(HGTocWord *word)
 {
-    if (!word)
-        return 0;
-    FreeHGTocWordAtom(word);
-    HGMemFree(word->Data);
-    FreeHGTocSig(&word->Sig);
-    return InitHGTocWord(word);
+    return TocReset(word, FreeHGTocWordAtom, InitHGTocWord);
 }
 
 int FreeHGTocWordAtom(HGTocWord *word)
 {
     if (!word)
         return 0;
-    for (HGTocAtom *p = word->ChildHead; p;) {
-        HGTocAtom *next = p->Next;
-        FreeHGTocAtom(&p);
-        p = next;
-    }
-    word->ChildHead = nullptr;
-    word->ChildTail = nullptr;
-    word->ChildNum = 0;
-    return 1;
+    return TocListFree(word->ChildHead, word->ChildTail, word->ChildNum, FreeHGTocAtom);
 }
 
 int FreeHGTocWordData(HGTocWord *word)
 {
-    if (!word)
-        return 0;
-    HGMemFree(word->Data);
-    word->Data = nullptr;
-    return 1;
+    return TocFreeData(word);
 }
 
 HGTocWord *TransHGTocWordBf(const char *text)
@@ -151,16 +110,10 @@ int SetHGTocWordData(HGTocWord *word, const char *text)
     if (!word)
         return 0;
     int n = HGStrLen(text);
-    // text may be the word's own text or an atom's: copy before releasing
-    char *copy = n > 0 ? TocCopyBytes(text, n) : nullptr;
-    bool failed = n > 0 && !copy;
-    FreeHGTocWordAtom(word);
-    HGMemFree(word->Data);
-    word->Data = copy;
-    word->Len = 0;
+    int stored = TocRetext(word, text, n, FreeHGTocWordAtom);
     word->Style = 1;
     word->CustSt = -1;
-    if (failed)
+    if (!stored)
         return 0;
     if (!text)
         return 1;
@@ -177,10 +130,7 @@ int SetHGTocWordData(HGTocWord *word, const char *text)
 
 int GetHGTocWordData(HGTocWord *word, char *buf)
 {
-    if (!word || !buf)
-        return 0;
-    TocCopyBounded(buf, word->Data, word->Len);
-    return 1;
+    return TocGetData(word, buf);
 }
 
 char *DragHGTocWordData(HGTocWord *word)
@@ -190,62 +140,42 @@ char *DragHGTocWordData(HGTocWord *word)
 
 int PushHGTocWordData(HGTocWord *word, char **out)
 {
-    if (!word || !out)
-        return 0;
-    int n = HGStrLen(word->Data);
-    char *copy = n > 0 ? TocCopyBytes(word->Data, n) : nullptr;
-    HGMemFree(*out);
-    *out = copy;
-    return n > 0 && !copy ? 0 : 1;
+    return word && out ? TocPushText(word->Data, out) : 0;
 }
 
 int SetHGTocWordID(HGTocWord *word, int id)
 {
-    if (!word)
-        return 0;
-    word->ID = id < 1 ? 0 : id;
-    return 1;
+    return word ? TocSet(word->ID, TocCount(id)) : 0;
 }
 
 int GetHGTocWordID(HGTocWord *word)
 {
-    return word && word->ID > 0 ? word->ID : 0;
+    return word ? TocCount(word->ID) : 0;
 }
 
 int SetHGTocWordLen(HGTocWord *word, int len)
 {
-    if (!word)
-        return 0;
-    word->Len = len < 1 ? 0 : len;
-    return 1;
+    return word ? TocSet(word->Len, TocCount(len)) : 0;
 }
 
 int GetHGTocWordLen(HGTocWord *word)
 {
-    return word && word->Len > 0 ? word->Len : 0;
+    return word ? TocCount(word->Len) : 0;
 }
 
 int SetHGTocWordPos(HGTocWord *word, int pos)
 {
-    if (!word)
-        return 0;
-    word->Pos = pos < -1 ? -1 : pos;
-    return 1;
+    return word ? TocSet(word->Pos, TocPos(pos)) : 0;
 }
 
 int GetHGTocWordPos(HGTocWord *word)
 {
-    if (!word)
-        return -1;
-    return word->Pos < -1 ? -1 : word->Pos;
+    return word ? TocPos(word->Pos) : -1;
 }
 
 int SetHGTocWordStyle(HGTocWord *word, int style)
 {
-    if (!word)
-        return 0;
-    word->Style = style;
-    return 1;
+    return word ? TocSet(word->Style, style) : 0;
 }
 
 int GetHGTocWordStyle(HGTocWord *word)
@@ -255,10 +185,7 @@ int GetHGTocWordStyle(HGTocWord *word)
 
 int SetHGTocWordCustSt(HGTocWord *word, int st)
 {
-    if (!word)
-        return 0;
-    word->CustSt = st;
-    return 1;
+    return word ? TocSet(word->CustSt, st) : 0;
 }
 
 int GetHGTocWordCustSt(HGTocWord *word)
@@ -268,23 +195,17 @@ int GetHGTocWordCustSt(HGTocWord *word)
 
 int SetHGTocWordChildNum(HGTocWord *word, int num)
 {
-    if (!word)
-        return 0;
-    word->ChildNum = num < 1 ? 0 : num;
-    return 1;
+    return word ? TocSet(word->ChildNum, TocCount(num)) : 0;
 }
 
 int GetHGTocWordChildNum(HGTocWord *word)
 {
-    return word && word->ChildNum > 0 ? word->ChildNum : 0;
+    return word ? TocCount(word->ChildNum) : 0;
 }
 
 int SetHGTocWordOrigin(HGTocWord *word, HGTocPara **para)
 {
-    if (!word || !para)
-        return 0;
-    word->Origin = *para;
-    return 1;
+    return word && para ? TocSet(word->Origin, *para) : 0;
 }
 
 HGTocPara *GetHGTocWordOrigin(HGTocWord *word)
@@ -314,31 +235,20 @@ HGTocAtom *GetHGTocWordChildTail(HGTocWord *word)
 
 int CalcHGTocWordChildNum(HGTocWord *word, int flag)
 {
-    if (!word)
-        return 0;
-    int n = word->ChildNum + (flag == 1 ? 1 : -1);
-    word->ChildNum = n > 0 ? n : 0;
-    return word->ChildNum;
+    return word ? TocCalc(word->ChildNum, 1, flag) : 0;
 }
 
 int CalcHGTocWordLen(HGTocWord *word, int n, int flag)
 {
-    if (!word)
-        return 0;
-    int len = flag == 1 ? word->Len + n : word->Len - n;
-    word->Len = len > 0 ? len : 0;
-    return word->Len;
+    return word ? TocCalc(word->Len, n, flag) : 0;
 }
 
 int EvalHGTocWordChildNum(HGTocWord *word)
 {
     if (!word)
         return 0;
-    int n = 0;
-    for (HGTocAtom *p = word->ChildHead; p; p = p->Next)
-        ++n;
-    word->ChildNum = n;
-    return n;
+    word->ChildNum = TocListCount(word->ChildHead);
+    return word->ChildNum;
 }
 
 int CalcHGTocWordStyle(HGTocWord *word)
@@ -359,34 +269,17 @@ HGTocSig *GetHGTocWordSig(HGTocWord *word)
 
 HGTocSig *MakeHGTocWordSig(HGTocWord *word)
 {
-    if (!word)
-        return nullptr;
-    void *owner = word;
-    HGTocSig *sig = MakeHGTocSig(&owner);
-    if (!sig)
-        return nullptr;
-    FreeHGTocSig(&word->Sig);
-    word->Sig = sig;
-    return sig;
+    return TocMakeSig(word);
 }
 
 int SetHGTocWordSig(HGTocWord *word, HGTocSig **sig)
 {
-    if (!word || !sig)
-        return 0;
-    if (word->Sig != *sig)
-        FreeHGTocSig(&word->Sig);
-    word->Sig = *sig;
-    if (word->Sig)
-        word->Sig->Origin = word;
-    return 1;
+    return TocSetSig(word, sig);
 }
 
 int FreeHGTocWordSig(HGTocWord *word)
 {
-    if (!word)
-        return 0;
-    return FreeHGTocSig(&word->Sig);
+    return word ? FreeHGTocSig(&word->Sig) : 0;
 }
 
 int InsertHGTocWordChild(HGTocWord *word, HGTocAtom *atom, short index)
@@ -402,11 +295,10 @@ int DeleteHGTocWordChild(HGTocWord *word, short index)
 {
     if (!word)
         return 0;
-    HGTocAtom *victim = TocListVictim(word->ChildHead, word->ChildTail, word->ChildNum, index);
-    if (!victim)
+    HGTocAtom *atom = TocListTake(word->ChildHead, word->ChildTail, word->ChildNum, index);
+    if (!atom)
         return 0;
-    TocListUnlink(word->ChildHead, word->ChildTail, victim);
-    FreeHGTocAtom(&victim);
+    FreeHGTocAtom(&atom);
     CalcHGTocWordChildNum(word, 0);
     return 1;
 }
@@ -418,9 +310,7 @@ int ChangeHGTocWordAtom(HGTocWord *word, HGTocAtom *atom, short index)
     // changing an atom for itself leaves the word as it is
     if (TocListVictim(word->ChildHead, word->ChildTail, word->ChildNum, index) == atom)
         return 1;
-    if (!DeleteHGTocWordChild(word, index))
-        return 0;
-    return InsertHGTocWordChild(word, atom, index);
+    return DeleteHGTocWordChild(word, index) && InsertHGTocWordChild(word, atom, index) ? 1 : 0;
 }
 
 HGTocAtom *GetHGTocWordAtom(HGTocWord *word, short index)
