@@ -42,7 +42,8 @@ char *joinWords(const Marec *first, const Marec *last, const char *suffix)
     char *p = s;
     for (const Marec *m = first; m; m = m->Next) {
         int n = HGStrLen(wordOf(m));
-        HGMemCpy(p, wordOf(m), static_cast<size_t>(n));
+        if (n > 0) // an element without a record has no word to copy
+            HGMemCpy(p, wordOf(m), static_cast<size_t>(n));
         p += n;
         if (m == last)
             break;
@@ -355,17 +356,30 @@ int AlignMrcln_MrecClone(Mrcln *l, const Mrec *rec)
 {
     if (!l || !rec)
         return 0;
+    // rec may be held by the list itself: a copy outlives the reset.
+    Mrec *own = nullptr;
+    for (const Marec *m = l->Head; m; m = m->Next)
+        if (m->Mrec == rec) {
+            if (!(own = DupMrec_Full(rec)))
+                return 0;
+            rec = own;
+            break;
+        }
     ResetMrcln(l);
     const Mrec *first = rec;
     while (first->Prev && CompMrec_Word(first->Prev, first) == 0)
         first = first->Prev;
+    int ok = 1;
     for (const Mrec *r = first; r; r = r->Next) {
-        if (!AdoptMrcln_Mrec(l, r))
-            return 0;
+        if (!AdoptMrcln_Mrec(l, r)) {
+            ok = 0;
+            break;
+        }
         if (!r->Next || CompMrec_Word(r->Next, r) != 0)
             break;
     }
-    return 1;
+    FreeMrec(&own);
+    return ok;
 }
 
 char *ExtractMrcln_JscString(const Mrcln *l, const char *suffix)
@@ -402,16 +416,17 @@ int NewImportMrcln_JscString(Mrcln *l, const char *jsc, int mode)
 {
     if (!l || !jsc)
         return 0;
-    ResetMrcln(l);
-    if (!*jsc)
+    if (!*jsc) {
+        ResetMrcln(l);
         return 0;
+    }
+    // The record is made before the reset: jsc may be a word the list holds.
     Mrec *rec = CreateMrec();
-    if (!rec)
-        return 0;
-    int ok = SetMrec_Word(rec, jsc) && SetMrcifPumsa(rec, 1) &&
+    int ok = rec && SetMrec_Word(rec, jsc) && SetMrcifPumsa(rec, 1) &&
              SetMrcifSound(rec, GetJscSound(jsc));
     if (ok && mode == 1)
         ok = SetMrcifVSFState(rec, 128 | 64 | 32, 1);
+    ResetMrcln(l);
     if (!ok) {
         FreeMrec(&rec);
         return 0;

@@ -26,10 +26,12 @@ const char MDIC_TITLE_WARNING[] = "\xb0\xe6\xb0\xed"; // 경고
 namespace {
 int setText(char *field, int size, const char *text)
 {
-    HGMemSet(field, 0, static_cast<size_t>(size) + 1);
+    // text may lie in the field itself: copied forward before the rest is cleared
+    int n = 0;
     if (text)
-        for (int i = 0; i < size && text[i]; ++i)
-            field[i] = text[i];
+        for (; n < size && text[n]; ++n)
+            field[n] = text[n];
+    HGMemSet(field + n, 0, static_cast<size_t>(size - n) + 1);
     return 1;
 }
 

@@ -5,6 +5,7 @@
 
 #include "codes/_ks2js.h"
 #include "dict/_dic_mem.h"
+#include "kit/hgk_fnfl.h"
 #include "kit/hgk_io.h"
 #include "kit/hgk_mem.h"
 #include "kit/hgk_msg.h"
@@ -71,7 +72,8 @@ int ImportMdicH_hFile(MdicH *h, int fd, int codeMode, int posMode)
         return 0;
     SetMdicH_CodeType(h, codeMode == 1 ? 1 : 3);
     int start = HGLSeek(fd, 0, SEEK_CUR);
-    if (start < 0)
+    // A file without a length (a directory) cannot be read: it is no empty list.
+    if (start < 0 || HGFileLength(fd) < 0)
         return 0;
     HGKFiltBf *r = MakeHGKFiltBf(fd);
     if (!r)

@@ -165,6 +165,7 @@ TEST(MakeMrpH, FailedLoadsFreeEverythingAndStaySilent)
 {
     DicDir d;
     std::string path = "PATH=" + d.base + "\n";
+    mkdir((d.base + "lists").c_str(), 0755);
     struct Case {
         const char *name;
         std::string lines;
@@ -185,6 +186,8 @@ TEST(MakeMrpH, FailedLoadsFreeEverythingAndStaySilent)
         {"USERNUM negative", path + kAll + "USERNUM=-1\n", ""},
         {"USER1 missing", path + kAll + "USERNUM=1\n", ""},
         {"USER1 of one character", path + kAll + "USERNUM=1\nUSER1=u\n", ""},
+        {"USER1 a directory, which opens but cannot be read",
+         path + kAll + "USERNUM=1\nUSER1=lists\n", ""},
         {"USER2 missing", path + kAll + "USERNUM=2\nUSER1=user.txt\n", ""},
         {"missing list before a failure", path + kAll + "USERNUM=2\nUSER1=gone.txt\nUSER2=x\n",
          missingUserFile(d.base + "gone.txt")},

@@ -369,6 +369,9 @@ TEST(Mrcln, FindByWordStopsAtAnElementWithoutRecord)
     ChangeMrcln_Mrec(&l, pool.rec("책", 1), 0);
     SetMarec_Mrec(l.Head, nullptr);
     EXPECT_EQ(FindMrcln_JscWord(&l, jsc("을").c_str()), nullptr);
+    // Extraction reads an element without a record as no word.
+    EXPECT_EQ(str(ExtractMrcln_JscString(&l, nullptr)), "을");
+    EXPECT_EQ(str(SubExtractMrcln_JscString(&l, l.Head, l.Head, jsc("도").c_str())), "도");
     ResetMrcln(&l);
 }
 
@@ -416,6 +419,9 @@ TEST(Mrcln, MadeUpNoun)
         EXPECT_EQ(l.LinkNum, 0);
     }
     testing::internal::GetCapturedStdout();
+    EXPECT_EQ(words(&l), "책");
+    // The word may be the one the list holds.
+    ASSERT_EQ(NewImportMrcln_JscString(&l, l.Head->Mrec->Word, 0), 1);
     EXPECT_EQ(words(&l), "책");
     ResetMrcln(&l);
 }
@@ -569,6 +575,10 @@ TEST(Mrcln, AlignGathersTheWholeHomographRun)
     EXPECT_EQ(words(&l), "나|나|나");
     EXPECT_EQ(GetMrcifPumsa(l.Head->Mrec), 3);
     FreeMarec(&held);
+    // From a record the list itself holds: the reset must not take it away.
+    ASSERT_EQ(AlignMrcln_MrecClone(&l, l.Tail->Mrec), 1);
+    EXPECT_EQ(words(&l), "나|나|나");
+    EXPECT_EQ(GetMrcifPumsa(l.Head->Mrec), 3);
     ResetMrcln(&l);
     EXPECT_EQ(AlignMrcln_MrecClone(&l, nullptr), 0);
 }

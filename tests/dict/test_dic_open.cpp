@@ -426,6 +426,12 @@ TEST(MdicH, FreshHandleAndAccessors)
     EXPECT_EQ(std::string(DragMdicH_Discription(h)), std::string(256, 'a'));
     EXPECT_EQ(SetMdicH_DicName(h, nullptr), 1);
     EXPECT_STREQ(DragMdicH_DicName(h), "");
+    // A field set from itself, or from its own tail, keeps the text.
+    SetMdicH_DicFileName(h, "/dic/free.dic");
+    EXPECT_EQ(SetMdicH_DicFileName(h, DragMdicH_DicFileName(h)), 1);
+    EXPECT_STREQ(DragMdicH_DicFileName(h), "/dic/free.dic");
+    EXPECT_EQ(SetMdicH_DicFileName(h, DragMdicH_DicFileName(h) + 5), 1);
+    EXPECT_STREQ(DragMdicH_DicFileName(h), "free.dic");
 
     struct {
         int in, stored;

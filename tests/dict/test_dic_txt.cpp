@@ -199,6 +199,13 @@ TEST(ImportMdicH_hFile, ReadsFromTheCurrentPositionAndKeepsTheFile)
     EXPECT_EQ(h->RecNum, 5);
     HGFileClose(fd);
     EXPECT_EQ(ImportMdicH_hFile(h, -1, 0, 0), 0);
+    // A directory opens but cannot be read: it is no empty list.
+    fd = HGFileOpen(dir.path().c_str(), O_RDONLY);
+    ASSERT_NE(fd, -1);
+    EXPECT_EQ(ImportMdicH_hFile(h, fd, 0, 0), 0);
+    HGFileClose(fd);
+    EXPECT_EQ(LoadMdicH_TextFile(dir.path().c_str(), 0, 0), nullptr);
+    EXPECT_EQ(h->RecNum, 5);
     FreeMdicH(&h);
 }
 
