@@ -270,6 +270,15 @@ int CheckNominal_ParTail(MrpH *h, Mrsln *out, Mares *cand, Mrec *left, Mrec *rig
     return accept(out, cand);
 }
 
+int CheckNominal_Par(MrpH *h, Mrsln *out, Mares *cand, Mrec *left, Mrec *right, int pos)
+{
+    if (!h || !out || !cand || !left || !right || !IsNominal_Last(cand, pos))
+        return 0;
+    if (IsNominal_NoTreRefused(h, left, right))
+        return 0;
+    return CheckNominal_ParTail(h, out, cand, left, right);
+}
+
 int CheckNominal_BSF(int row, MrpH *h, Mrsln *out, Mares *cand, Mrec *left, Mrec *right, int pos)
 {
     if (!args(h, out, cand, left, right, pos))

@@ -27,6 +27,9 @@ int IsNominal_NoTreRefused(MrpH *h, const Mrec *left, const Mrec *right);
 // The last steps of a particle after a nominal: final-sound agreement, the
 // initial-consonant rule, accept.
 int CheckNominal_ParTail(MrpH *h, Mrsln *out, Mares *cand, Mrec *left, Mrec *right);
+// A particle after a nominal without rules of its own (dependent noun,
+// numeral): the last position, the no-ending rule, then the last steps.
+int CheckNominal_Par(MrpH *h, Mrsln *out, Mares *cand, Mrec *left, Mrec *right, int pos);
 // Nominal suffix, predicative suffix and adverbial suffix after a nominal;
 // row is the nominal's (IDN, DPN, PRN or NUM).
 int CheckNominal_BSF(int row, MrpH *h, Mrsln *out, Mares *cand, Mrec *left, Mrec *right, int pos);

@@ -9,11 +9,7 @@ int CheckNUM_X(MrpH *h, Mrsln *out, Mares *cand, Mrec *left)
 
 int CheckNUM_PAR(MrpH *h, Mrsln *out, Mares *cand, Mrec *left, Mrec *right, int pos)
 {
-    if (!h || !out || !cand || !left || !right || !IsNominal_Last(cand, pos))
-        return 0;
-    if (IsNominal_NoTreRefused(h, left, right))
-        return 0;
-    return CheckNominal_ParTail(h, out, cand, left, right);
+    return CheckNominal_Par(h, out, cand, left, right, pos);
 }
 
 int CheckNUM_BSF(MrpH *h, Mrsln *out, Mares *cand, Mrec *left, Mrec *right, int pos)

@@ -19,18 +19,38 @@ unsigned short areaCode(int index, unsigned int lead0, int count)
     return static_cast<unsigned short>((lead0 + index / 94) << 8 | (0xA1 + index % 94));
 }
 
-// Reads the two-byte character at p (p[0] >= 0x80): 0 for a lone last lead
-// byte, -1 for an ASCII trail that makes no extension syllable, else the code.
-long pairAt(const unsigned char *p)
+// Where a walk to the first compatibility jamo stops.
+enum JamoStop { kEnd, kJamo, kLoneLead, kBadTrail };
+
+JamoStop firstHngEach(const unsigned char *p)
 {
-    if (!p[1])
+    while (*p) {
+        if (*p < 0x80) {
+            ++p;
+            continue;
+        }
+        int code = GetKscPairCode(p);
+        if (code == 0)
+            return kLoneLead;
+        if (code < 0)
+            return kBadTrail;
+        if (HGGetCharState(static_cast<unsigned short>(code), 1) == HCCT_HNGE)
+            return kJamo;
+        p += 2;
+    }
+    return kEnd;
+}
+} // namespace
+
+int GetKscPairCode(const unsigned char *p)
+{
+    if (!p || !p[1])
         return 0;
     unsigned short code = static_cast<unsigned short>(p[0] << 8 | p[1]);
     if (p[1] < 0x80 && !HGKSGetExtendHngState(code))
         return -1;
     return code;
 }
-} // namespace
 
 int GetKscHngInx(unsigned short code)
 {
@@ -98,40 +118,13 @@ int IsIncKscHngEach(const char *ksc)
 {
     if (!ksc)
         return 0;
-    const unsigned char *p = reinterpret_cast<const unsigned char *>(ksc);
-    while (*p) {
-        if (*p < 0x80) {
-            ++p;
-            continue;
-        }
-        long code = pairAt(p);
-        if (code <= 0)
-            return 0;
-        if (HGGetCharState(static_cast<unsigned short>(code), 1) == HCCT_HNGE)
-            return 1;
-        p += 2;
-    }
-    return 0;
+    return firstHngEach(reinterpret_cast<const unsigned char *>(ksc)) == kJamo;
 }
 
 int IsNonIncKscHngEach(const char *ksc)
 {
     if (!ksc)
         return 0;
-    const unsigned char *p = reinterpret_cast<const unsigned char *>(ksc);
-    while (*p) {
-        if (*p < 0x80) {
-            ++p;
-            continue;
-        }
-        long code = pairAt(p);
-        if (code == 0)
-            return 0;
-        if (code < 0)
-            return 1;
-        if (HGGetCharState(static_cast<unsigned short>(code), 1) == HCCT_HNGE)
-            return 0;
-        p += 2;
-    }
-    return 1;
+    JamoStop stop = firstHngEach(reinterpret_cast<const unsigned char *>(ksc));
+    return stop == kEnd || stop == kBadTrail;
 }

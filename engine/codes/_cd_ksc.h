@@ -19,6 +19,11 @@ unsigned short GetKscHnjRawCode(int index);
 // (either case), 2387 hanja, 2388 anything else.
 int GetKscKeyValue15(unsigned short code);
 
+// The two-byte character at p (p[0] >= 0x80): its code; 0 for a lone last
+// lead byte (or NULL), -1 for an ASCII trail byte that makes no extension
+// syllable.
+int GetKscPairCode(const unsigned char *p);
+
 // 1 when the KS C 5601 text holds a compatibility jamo (class 15), else 0.
 int IsIncKscHngEach(const char *ksc);
 // 1 when it holds none (and at a bad trail byte); 0 at a jamo, a lone last

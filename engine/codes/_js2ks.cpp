@@ -4,17 +4,10 @@
 #include "codes/_jsc_fun.h"
 #include "codes/_kssm2ks.h"
 #include "kit/hgk_mem.h"
+#include "kit/hgk_str.h"
 
 namespace {
 const int kUnbounded = 0x7FFFFFFF;
-
-int byteLen(const char *s)
-{
-    int n = 0;
-    while (s[n])
-        ++n;
-    return n;
-}
 
 // Output cursor; a NULL buffer only counts.
 struct Out {
@@ -111,7 +104,7 @@ char *make(int (*conv)(const char *, Out &), const char *jsc)
 {
     if (!jsc || !jsc[0])
         return nullptr;
-    int n = byteLen(jsc);
+    int n = HGStrLen(jsc);
     if (n > (kUnbounded - 1) / 2)
         return nullptr;
     char *out = static_cast<char *>(HGMemAlloc(static_cast<unsigned int>(2 * n + 1)));

@@ -1,16 +1,9 @@
 #include "codes/_js2kssm.h"
 
 #include "kit/hgk_mem.h"
+#include "kit/hgk_str.h"
 
 namespace {
-int byteLen(const char *s)
-{
-    int n = 0;
-    while (s[n])
-        ++n;
-    return n;
-}
-
 int medialCode(const JsStru *s)
 {
     if (!s->Jung)
@@ -136,7 +129,7 @@ char *MakeJsc2Kssmc(const char *jsc)
 {
     if (!jsc || !jsc[0])
         return nullptr;
-    int n = byteLen(jsc);
+    int n = HGStrLen(jsc);
     if (n > (0x7FFFFFFF - 1) / 2)
         return nullptr;
     char *out = static_cast<char *>(HGMemAlloc(static_cast<unsigned int>(2 * n + 1)));

@@ -2,16 +2,7 @@
 
 #include "codes/_cd_morp.h"
 #include "kit/hgk_mem.h"
-
-namespace {
-int byteLen(const char *s)
-{
-    int n = 0;
-    while (s[n])
-        ++n;
-    return n;
-}
-} // namespace
+#include "kit/hgk_str.h"
 
 int InitJsStru(JsStru *s)
 {
@@ -327,7 +318,7 @@ JsStru *MakeJscStrn2JscStruBf(const char *jsc)
 {
     if (!jsc || !jsc[0])
         return nullptr;
-    JsStru *array = MakeJscStruBf(byteLen(jsc));
+    JsStru *array = MakeJscStruBf(HGStrLen(jsc));
     if (array && !TransJscString2JscStruBf(jsc, array)) {
         HGMemFree(array);
         array = nullptr;

@@ -1,22 +1,16 @@
 #include "codes/_ks2js.h"
 
+#include "codes/_cd_ksc.h"
 #include "codes/_cd_morp.h"
 #include "codes/_jsc_fun.h"
 #include "codes/_ks2kssm.h"
 #include "codes/_kssm2js.h"
 #include "kit/hgk_mem.h"
 #include "kit/hgk_msg.h"
+#include "kit/hgk_str.h"
 #include "text/hcct_fn.h"
 
 namespace {
-int byteLen(const char *s)
-{
-    int n = 0;
-    while (s[n])
-        ++n;
-    return n;
-}
-
 // KS C 5601 text (its first limit bytes when limit >= 0) into jamo groups at
 // out + *pos; out == NULL counts only. Ends with 1 at a lone lead byte or a
 // bad trail byte, 0 at a character without a Johab code.
@@ -36,15 +30,14 @@ int ksc2jsc(const char *ksc, int limit, char *out, int *pos)
             ++i;
             continue;
         }
-        if (i + 1 >= limit || !u[i + 1])
-            break;
-        unsigned short code = static_cast<unsigned short>(u[i] << 8 | u[i + 1]);
-        if (u[i + 1] < 0x80 && !HGKSGetExtendHngState(code))
+        int code = i + 1 < limit ? GetKscPairCode(u + i) : 0;
+        if (code <= 0)
             break;
         JsStru s;
         char group[6];
         int n = 0;
-        if (!CCV_KS2JS(code, &s) || !TransJscStru2JscString(&s, group, &n)) {
+        if (!CCV_KS2JS(static_cast<unsigned short>(code), &s) ||
+            !TransJscStru2JscString(&s, group, &n)) {
             *pos = p;
             return 0;
         }
@@ -71,7 +64,7 @@ char *make(int (*conv)(const char *, char *), const char *ksc)
 {
     if (!ksc || !ksc[0])
         return nullptr;
-    int n = byteLen(ksc);
+    int n = HGStrLen(ksc);
     if (n > (0x7FFFFFFF - 1) / 5)
         return nullptr;
     char *out = static_cast<char *>(HGMemAlloc(static_cast<unsigned int>(5 * n + 1)));

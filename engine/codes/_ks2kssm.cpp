@@ -34,11 +34,12 @@ unsigned short CCV_KSHNGEACH2KSSMHNGEACH(unsigned short code)
     return KscJamoKssmcTable[code - 0xA4A1];
 }
 
-int HGKSC2KSSMC(const char *ksc, char *out)
+int RecodeHGTwoByteText(const char *in, char *out,
+                        unsigned short (*conv)(const unsigned char *pair))
 {
-    if (!ksc || !out)
+    if (!in || !out || !conv)
         return 0;
-    const unsigned char *p = reinterpret_cast<const unsigned char *>(ksc);
+    const unsigned char *p = reinterpret_cast<const unsigned char *>(in);
     unsigned char *o = reinterpret_cast<unsigned char *>(out);
     *o = 0;
     while (*p) {
@@ -47,18 +48,27 @@ int HGKSC2KSSMC(const char *ksc, char *out)
             *o = 0;
             continue;
         }
-        if (!p[1])
+        unsigned short code = p[1] ? conv(p) : 0;
+        if (!code)
             break;
-        unsigned short code = static_cast<unsigned short>(p[0] << 8 | p[1]);
-        if (p[1] < 0x80 && !HGKSGetExtendHngState(code))
-            break;
-        unsigned short kssm = CCV_KS2KSSM(code);
-        if (!kssm)
-            break;
-        *o++ = static_cast<unsigned char>(kssm >> 8);
-        *o++ = static_cast<unsigned char>(kssm & 0xFF);
+        *o++ = static_cast<unsigned char>(code >> 8);
+        *o++ = static_cast<unsigned char>(code & 0xFF);
         *o = 0;
         p += 2;
     }
     return 1;
+}
+
+namespace {
+// 0 for a bad trail byte.
+unsigned short ksPair2Kssm(const unsigned char *pair)
+{
+    int code = GetKscPairCode(pair);
+    return code > 0 ? CCV_KS2KSSM(static_cast<unsigned short>(code)) : 0;
+}
+} // namespace
+
+int HGKSC2KSSMC(const char *ksc, char *out)
+{
+    return RecodeHGTwoByteText(ksc, out, ksPair2Kssm);
 }

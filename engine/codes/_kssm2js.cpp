@@ -1,6 +1,7 @@
 #include "codes/_kssm2js.h"
 
 #include "kit/hgk_mem.h"
+#include "kit/hgk_str.h"
 
 namespace {
 // Jamo bytes of the Johab medial and final fields (0: unassigned or fill).
@@ -17,12 +18,11 @@ const unsigned char kJongBytes[32][2] = {
     {0xD8, 0}, {0xD9, 0}, {0xDA, 0}, {0xDB, 0}, {0xDC, 0}, {0xDD, 0}, {0, 0}, {0, 0},
 };
 
-int byteLen(const char *s)
+// The Johab code at u (u[0] != 0) and its length; 0 for a lone last lead byte.
+int codeAt(const unsigned char *u, unsigned short *code)
 {
-    int n = 0;
-    while (s[n])
-        ++n;
-    return n;
+    *code = u[0] < 0x80 ? u[0] : static_cast<unsigned short>(u[0] << 8 | u[1]);
+    return u[0] < 0x80 ? 1 : u[1] ? 2 : 0;
 }
 
 // Johab text into jamo groups; out == NULL counts only. 1, 0 or HGCV_NOFIT.
@@ -32,14 +32,10 @@ int kssm2js(const unsigned char *u, char *out, int size)
     if (out)
         out[0] = 0;
     for (int i = 0; u[i];) {
-        unsigned short code = u[i];
-        int step = 1;
-        if (code >= 0x80) {
-            if (!u[i + 1])
-                break;
-            code = static_cast<unsigned short>(code << 8 | u[i + 1]);
-            step = 2;
-        }
+        unsigned short code;
+        int step = codeAt(u + i, &code);
+        if (!step)
+            break;
         JsStru s;
         char group[6];
         int n = 0;
@@ -63,14 +59,10 @@ int kssm2jsstru(const unsigned char *u, JsStru *array, int count)
     InitJsStru(&array[0]);
     int n = 0;
     for (int i = 0; u[i];) {
-        unsigned short code = u[i];
-        int step = 1;
-        if (code >= 0x80) {
-            if (!u[i + 1])
-                break;
-            code = static_cast<unsigned short>(code << 8 | u[i + 1]);
-            step = 2;
-        }
+        unsigned short code;
+        int step = codeAt(u + i, &code);
+        if (!step)
+            break;
         if (n + 2 > count)
             return HGCV_NOFIT;
         if (!CCV_KSSM2JS(code, &array[n]))
@@ -119,7 +111,7 @@ char *MakeKssmc2Jsc(const char *kssm)
 {
     if (!kssm || !kssm[0])
         return nullptr;
-    int n = byteLen(kssm);
+    int n = HGStrLen(kssm);
     if (n > (0x7FFFFFFF - 2) / 5 * 2)
         return nullptr;
     char *out = static_cast<char *>(HGMemAlloc(static_cast<unsigned int>(n / 2 * 5 + n % 2 + 1)));
@@ -148,7 +140,7 @@ JsStru *MakeKssmc2JscStru(const char *kssm)
 {
     if (!kssm || !kssm[0])
         return nullptr;
-    JsStru *array = MakeJscStruBf(byteLen(kssm));
+    JsStru *array = MakeJscStruBf(HGStrLen(kssm));
     if (array && !HGKSSM2JSCSTRU(kssm, array)) {
         HGMemFree(array);
         array = nullptr;

@@ -3,6 +3,7 @@
 #include "codes/_cd_ksc.h"
 #include "codes/_cd_kssm.h"
 #include "codes/_cd_tables.h"
+#include "codes/_ks2kssm.h"
 #include "codes/ksc_hngw.h"
 #include "text/hcct_fn.h"
 
@@ -38,28 +39,14 @@ unsigned short CCV_KSSMHNGEACH2KSHNGEACH(unsigned short code)
     return p < KSSMC_JAMO_NUM ? static_cast<unsigned short>(0xA4A1 + p) : 0;
 }
 
+namespace {
+unsigned short kssmPair2Ks(const unsigned char *pair)
+{
+    return CCV_KSSM2KS(static_cast<unsigned short>(pair[0] << 8 | pair[1]));
+}
+} // namespace
+
 int HGKSSMC2KSC(const char *kssm, char *out)
 {
-    if (!kssm || !out)
-        return 0;
-    const unsigned char *p = reinterpret_cast<const unsigned char *>(kssm);
-    unsigned char *o = reinterpret_cast<unsigned char *>(out);
-    *o = 0;
-    while (*p) {
-        if (*p < 0x80) {
-            *o++ = *p++;
-            *o = 0;
-            continue;
-        }
-        if (!p[1])
-            break;
-        unsigned short ks = CCV_KSSM2KS(static_cast<unsigned short>(p[0] << 8 | p[1]));
-        if (!ks)
-            break;
-        *o++ = static_cast<unsigned char>(ks >> 8);
-        *o++ = static_cast<unsigned char>(ks & 0xFF);
-        *o = 0;
-        p += 2;
-    }
-    return 1;
+    return RecodeHGTwoByteText(kssm, out, kssmPair2Ks);
 }

@@ -2,6 +2,7 @@
 
 #include "codes/_ks2kssm.h"
 #include "kit/hgk_mem.h"
+#include "kit/hgk_str.h"
 #include "text/hcct_fn.h"
 
 namespace {
@@ -14,14 +15,6 @@ inline int charState(const char *p, int *len, int codeType)
 inline bool sameClass(int a, int b)
 {
     return static_cast<signed char>(a) == static_cast<signed char>(b);
-}
-
-int byteLen(const char *s)
-{
-    int n = 0;
-    while (s[n])
-        ++n;
-    return n;
 }
 
 // New NUL-terminated copy of the first n bytes of s (n <= its length).
@@ -485,7 +478,7 @@ char *HGRevStr(char *dst, const char *src, int codeType)
 {
     if (!dst || !src)
         return nullptr;
-    int n = byteLen(src);
+    int n = HGStrLen(src);
     if (dst != src)
         HGMemCpy(dst, src, static_cast<size_t>(n) + 1);
     // Swap the bytes of each two-byte character, then reverse the whole.

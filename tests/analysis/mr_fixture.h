@@ -75,6 +75,11 @@ public:
     {
         Mrec *r = MakeMrec_JscString(jsc(utf8).c_str());
         SetMrcifPumsa(r, pumsa);
+        return keep(r);
+    }
+    // Takes r over: it is freed with the pool.
+    Mrec *keep(Mrec *r)
+    {
         recs_.push_back(r);
         return r;
     }

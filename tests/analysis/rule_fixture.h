@@ -12,7 +12,6 @@
 
 #include "analysis/ma_mrph.h"
 #include "analysis/mr_mrsln.h"
-#include "codes/_ks2js.h"
 #include "dict/__bres_.h"
 #include "dict/__conn_.h"
 #include "dict/__expn_.h"
@@ -20,19 +19,11 @@
 #include "dict/_dic_h.h"
 #include "dict/_dic_mem.h"
 #include "dict/_mrec.h"
-#include "kit/hgk_mem.h"
-#include "support/ksc.h"
+#include "mr_fixture.h"
 
 namespace rulefix {
 
-// The jamo code of a UTF-8 word.
-inline std::string jsc(const std::string &utf8)
-{
-    char *p = MakeKsc2Jsc(ksptest::ksc(utf8).c_str());
-    std::string s = p ? p : "";
-    HGMemFree(p);
-    return s;
-}
+using mrfix::jsc;
 
 enum class F {
     Sound, Allo, Irv, Etc, Vw, Y, Bt, SameUse, RaSameUse, Lim, Aux, Vsfix, Dh, Need,
@@ -145,25 +136,9 @@ inline Mrec *make(const Spec &s)
 }
 
 // Records freed at the end of a test.
-class Pool {
+class Pool : public mrfix::Pool {
 public:
-    Pool() = default;
-    Pool(const Pool &) = delete;
-    Pool &operator=(const Pool &) = delete;
-    ~Pool()
-    {
-        for (Mrec *r : recs_)
-            FreeMrec(&r);
-    }
-    Mrec *operator()(const Spec &s)
-    {
-        Mrec *r = make(s);
-        recs_.push_back(r);
-        return r;
-    }
-
-private:
-    std::vector<Mrec *> recs_;
+    Mrec *operator()(const Spec &s) { return keep(make(s)); }
 };
 
 // An in-memory dictionary; records added in turn get LocPos 0, 1, 2 ...
@@ -239,6 +214,79 @@ public:
 private:
     Mrsln l_;
 };
+
+// A function record with the values Spec has no setter for.
+struct Rec {
+    Spec s;
+    int treType = 0; // ending type
+    int nme = 0;     // nominal-ending state
+    int asf = 0;     // adverbial-suffix state
+    int spchk = 0;   // SPCHK40 value
+    bool siBody = false;
+    int rawHigh = -1; // high half of byte 9 as a dictionary may hold it
+
+    Rec(const Spec &spec) : s(spec) {} // a Spec is a Rec without extras
+    Rec type(int t) const { Rec c = *this; c.treType = t; return c; }
+    Rec raw(int v) const { Rec c = *this; c.rawHigh = v; return c; }
+    Rec spchk40(int v) const { Rec c = *this; c.spchk = v; return c; }
+    Rec honor() const { Rec c = *this; c.siBody = true; return c; }
+};
+
+inline Mrec *build(Pool &pool, const Rec &r)
+{
+    Mrec *m = pool(r.s);
+    if (r.treType) {
+        EXPECT_EQ(SetMrcifTREState(m, r.treType, 1), 1);
+    }
+    if (r.nme) {
+        EXPECT_EQ(SetMrcifNMEState(m, r.nme), 1);
+    }
+    if (r.asf) {
+        EXPECT_EQ(SetMrcifASFIXState(m, r.asf), 1);
+    }
+    if (r.spchk) {
+        EXPECT_EQ(SetMrcifSPCHK40TEREnd(m, r.spchk), 1);
+    }
+    if (r.siBody) {
+        EXPECT_EQ(SetMrcifTRESiBodyType(m, 1), 1);
+    }
+    if (r.rawHigh >= 0)
+        m->Expn = static_cast<unsigned char>((m->Expn & 0x0f) | r.rawHigh);
+    return m;
+}
+
+// A nominal ending (기) and an adverbial suffix (이) of the given state.
+inline Rec nme(int state)
+{
+    Rec r(S(15, "기"));
+    r.nme = state;
+    return r;
+}
+inline Rec asf(int state)
+{
+    Rec r(S(18, "이"));
+    r.asf = state;
+    return r;
+}
+
+// "-" without a reading, else "+" per reading, followed by "c<bits>" and
+// "f<bits>" for link-error bits set on the content and function parts.
+inline std::string outcome(const Mrsln *out)
+{
+    if (!out->Head)
+        return "-";
+    std::string s;
+    for (const Mares *r = out->Head; r; r = r->Next) {
+        if (!s.empty())
+            s += " ";
+        s += "+";
+        if (r->ci.LnErrFlag)
+            s += "c" + std::to_string(r->ci.LnErrFlag);
+        if (r->fi.LnErrFlag)
+            s += "f" + std::to_string(r->fi.LnErrFlag);
+    }
+    return s;
+}
 
 // Parts of speech and LocPos of a list's records ("1@0 13@4"), and its bits
 // when set ("[1]").

@@ -7,40 +7,25 @@
 #include "kit/hgk_mem.h"
 #include "rule_fixture.h"
 
+using rulefix::build;
 using rulefix::Cand;
 using rulefix::Dic;
 using rulefix::dump;
 using rulefix::Handle;
+using rulefix::nme;
 using rulefix::Out;
 using rulefix::Pool;
+using rulefix::Rec;
 using rulefix::S;
 using rulefix::SJ;
 using rulefix::Spec;
 
 namespace {
 
-// A function record with the two values the fixture has no setter for.
-struct Rec {
-    Spec s;
-    int treType = 0; // ending type
-    int nme = 0;     // nominal-ending state
-};
-Rec R(const Spec &s) { return {s, 0, 0}; }
-Rec type32(const Spec &s) { return {s, 32, 0}; }
-Rec type16(const Spec &s) { return {s, 16, 0}; }
-Rec nme(int state) { return {S(15, "기"), 0, state}; }
-
-Mrec *build(Pool &pool, const Rec &r)
-{
-    Mrec *m = pool(r.s);
-    if (r.treType) {
-        EXPECT_EQ(SetMrcifTREState(m, r.treType, 1), 1);
-    }
-    if (r.nme) {
-        EXPECT_EQ(SetMrcifNMEState(m, r.nme), 1);
-    }
-    return m;
-}
+// Function records as given, or with ending type 32 or 16.
+Rec R(const Spec &s) { return Rec(s); }
+Rec type32(const Spec &s) { return Rec(s).type(32); }
+Rec type16(const Spec &s) { return Rec(s).type(16); }
 
 // A builder applied to a stem and the first function record; the reading is
 // accepted when what follows accepts it.

@@ -17,6 +17,7 @@
 namespace {
 
 using rulefix::jsc;
+using rulefix::outcome;
 
 // A record description: part of speech, jamo word and setters.
 struct R {
@@ -121,28 +122,9 @@ struct Case {
     int think = 0;
 };
 
-// "-" without a reading, else "+" per reading, followed by "c<bits>" and
-// "f<bits>" for link-error bits set on the content and function parts.
-std::string outcome(const Mrsln *out)
+// The case's records, copied into the candidate.
+void fill(rulefix::Cand &cand, const Case &c)
 {
-    if (!out->Head)
-        return "-";
-    std::string s;
-    for (const Mares *r = out->Head; r; r = r->Next) {
-        if (!s.empty())
-            s += " ";
-        s += "+";
-        if (r->ci.LnErrFlag)
-            s += "c" + std::to_string(r->ci.LnErrFlag);
-        if (r->fi.LnErrFlag)
-            s += "f" + std::to_string(r->fi.LnErrFlag);
-    }
-    return s;
-}
-
-std::string check(const Case &c, MrpH *h)
-{
-    rulefix::Cand cand;
     for (const R &d : c.ci) {
         Mrec *r = make(d);
         cand.ci(r);
@@ -153,6 +135,12 @@ std::string check(const Case &c, MrpH *h)
         cand.fi(r);
         FreeMrec(&r);
     }
+}
+
+std::string check(const Case &c, MrpH *h)
+{
+    rulefix::Cand cand;
+    fill(cand, c);
     SetMares_ThinkMode(cand.get(), c.think);
     rulefix::Out out;
     Mrec *left = LocateMrcln_Mrec(&cand.get()->ci, cand.get()->ci.LinkNum - 1);
@@ -762,16 +750,7 @@ TEST(NominalFamilies, AllocationFailures)
     for (int n = 0;; ++n) {
         rulefix::Handle fx;
         rulefix::Cand cand;
-        for (const R &d : c.ci) {
-            Mrec *r = make(d);
-            cand.ci(r);
-            FreeMrec(&r);
-        }
-        for (const R &d : c.fi) {
-            Mrec *r = make(d);
-            cand.fi(r);
-            FreeMrec(&r);
-        }
+        fill(cand, c);
         rulefix::Out out;
         testing::internal::CaptureStdout(); // the allocator's messages
         HGMemFailAfter(n);

@@ -11,70 +11,22 @@
 #include "rule_fixture.h"
 #include "support/ksc.h"
 
+using rulefix::asf;
+using rulefix::build;
 using rulefix::Cand;
 using rulefix::Dic;
 using rulefix::dump;
 using rulefix::Handle;
+using rulefix::nme;
 using rulefix::Out;
+using rulefix::outcome;
 using rulefix::Pool;
+using rulefix::Rec;
 using rulefix::S;
 using rulefix::SJ;
 using rulefix::Spec;
 
 namespace {
-
-// A record with the values the fixture has no setter for.
-struct Rec {
-    Spec s;
-    int treType = 0; // ending type
-    int nme = 0;     // nominal-ending state
-    int asf = 0;     // adverbial-suffix state
-    int spchk = 0;   // SPCHK40 value
-    bool siBody = false;
-    int rawHigh = -1; // high half of byte 9 as a dictionary may hold it
-
-    Rec(const Spec &spec) : s(spec) {} // a Spec is a Rec without extras
-    Rec type(int t) const { Rec c = *this; c.treType = t; return c; }
-    Rec raw(int v) const { Rec c = *this; c.rawHigh = v; return c; }
-    Rec spchk40(int v) const { Rec c = *this; c.spchk = v; return c; }
-    Rec honor() const { Rec c = *this; c.siBody = true; return c; }
-};
-
-Mrec *build(Pool &pool, const Rec &r)
-{
-    Mrec *m = pool(r.s);
-    if (r.treType) {
-        EXPECT_EQ(SetMrcifTREState(m, r.treType, 1), 1);
-    }
-    if (r.nme) {
-        EXPECT_EQ(SetMrcifNMEState(m, r.nme), 1);
-    }
-    if (r.asf) {
-        EXPECT_EQ(SetMrcifASFIXState(m, r.asf), 1);
-    }
-    if (r.spchk) {
-        EXPECT_EQ(SetMrcifSPCHK40TEREnd(m, r.spchk), 1);
-    }
-    if (r.siBody) {
-        EXPECT_EQ(SetMrcifTRESiBodyType(m, 1), 1);
-    }
-    if (r.rawHigh >= 0)
-        m->Expn = static_cast<unsigned char>((m->Expn & 0x0f) | r.rawHigh);
-    return m;
-}
-
-Rec nme(int state)
-{
-    Rec r(S(15, "기"));
-    r.nme = state;
-    return r;
-}
-Rec asf(int state)
-{
-    Rec r(S(18, "이"));
-    r.asf = state;
-    return r;
-}
 
 // Where the check begins.
 enum From {
@@ -91,25 +43,6 @@ struct Case {
     void (*opt)(Maopt *) = nullptr;
     int start = 0;
 };
-
-// "-" without a reading, else "+" per reading, followed by "c<bits>" and
-// "f<bits>" for link-error bits set on the content and function parts.
-std::string outcome(const Mrsln *out)
-{
-    if (!out->Head)
-        return "-";
-    std::string s;
-    for (const Mares *r = out->Head; r; r = r->Next) {
-        if (!s.empty())
-            s += " ";
-        s += "+";
-        if (r->ci.LnErrFlag)
-            s += "c" + std::to_string(r->ci.LnErrFlag);
-        if (r->fi.LnErrFlag)
-            s += "f" + std::to_string(r->fi.LnErrFlag);
-    }
-    return s;
-}
 
 int runFrom(MrpH *h, Mrsln *out, Mares *cand, From from, int start)
 {

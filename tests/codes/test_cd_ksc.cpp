@@ -250,6 +250,24 @@ TEST(KscKey, SortKeys)
         EXPECT_EQ(GetKscKeyValue15(c.code), c.key) << std::hex << c.code;
 }
 
+TEST(KscPairCode, ReadsOneTwoByteCharacter)
+{
+    struct Case {
+        std::string at;
+        int code;
+    } cases[] = {
+        {ksc("가"), 0xB0A1},
+        {ksc("똠"), 0x8C63},   // extension syllable, letter trail
+        {"\xb0", 0},           // lone last lead byte
+        {"\xc9\x41", -1},      // ASCII trail outside the extension
+        {"\x81\x80", 0x8180},  // trail 0x80 passes; the code tables refuse it
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(GetKscPairCode(reinterpret_cast<const unsigned char *>(c.at.c_str())), c.code)
+            << hex(c.at);
+    EXPECT_EQ(GetKscPairCode(nullptr), 0);
+}
+
 TEST(KscJamoTest, IncludesCompatibilityJamo)
 {
     struct Case {
@@ -328,6 +346,7 @@ TEST(KscKssmcString, ConvertsAndStopsAtTheFirstBadCharacter)
     EXPECT_EQ(HGKSC2KSSMC("a", nullptr), 0);
     EXPECT_EQ(HGKSSMC2KSC(nullptr, out), 0);
     EXPECT_EQ(HGKSSMC2KSC("a", nullptr), 0);
+    EXPECT_EQ(RecodeHGTwoByteText("a", out, nullptr), 0);
 }
 
 } // namespace

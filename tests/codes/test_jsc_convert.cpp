@@ -14,18 +14,11 @@
 #include "kit/hgk_mem.h"
 #include "support/ksc.h"
 
+using ksptest::bytes;
 using ksptest::hex;
 using ksptest::ksc;
 
 namespace {
-std::string bytes(std::initializer_list<int> b)
-{
-    std::string s;
-    for (int c : b)
-        s += static_cast<char>(c);
-    return s;
-}
-
 std::string take(char *p)
 {
     std::string s = p ? p : "<null>";

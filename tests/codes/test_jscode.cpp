@@ -9,18 +9,11 @@
 #include "codes/_jscode.h"
 #include "support/ksc.h"
 
+using ksptest::bytes;
 using ksptest::hex;
 using ksptest::ksc;
 
 namespace {
-std::string bytes(std::initializer_list<int> b)
-{
-    std::string s;
-    for (int c : b)
-        s += static_cast<char>(c);
-    return s;
-}
-
 const std::string kHangeul = bytes({0x94, 0xA3, 0xC5, 0x82, 0xBB, 0xC9}); // 한글
 
 unsigned short code(const std::string &ks)

@@ -8,17 +8,10 @@
 #include "kit/hgk_mem.h"
 #include "support/ksc.h"
 
+using ksptest::bytes;
 using ksptest::hex;
 
 namespace {
-std::string bytes(std::initializer_list<int> b)
-{
-    std::string s;
-    for (int c : b)
-        s += static_cast<char>(c);
-    return s;
-}
-
 bool same(const JsStru &a, const JsStru &b)
 {
     return std::memcmp(&a, &b, sizeof a) == 0;

@@ -60,4 +60,12 @@ std::string hex(const std::string &bytes)
     return out;
 }
 
+std::string bytes(std::initializer_list<int> values)
+{
+    std::string s;
+    for (int c : values)
+        s += static_cast<char>(c);
+    return s;
+}
+
 } // namespace ksptest

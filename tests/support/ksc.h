@@ -2,6 +2,7 @@
 #ifndef KSP_TESTS_SUPPORT_KSC_H
 #define KSP_TESTS_SUPPORT_KSC_H
 
+#include <initializer_list>
 #include <string>
 
 namespace ksptest {
@@ -16,6 +17,8 @@ bool convert(const char *from, const char *to, const std::string &in, std::strin
 
 // Bytes as lower-case hex pairs ("b0 a1"), for readable assertion messages.
 std::string hex(const std::string &bytes);
+// A byte string from byte values ({0x94, 0xA3, 'a'}).
+std::string bytes(std::initializer_list<int> values);
 
 } // namespace ksptest
 
