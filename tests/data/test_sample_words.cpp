@@ -1,6 +1,8 @@
-// End to end on the sample dictionaries: every word of good.txt has a reading and no word
-// of bad.txt has one.
+// End to end on the sample dictionaries: every word of good.txt has a reading, no word
+// of bad.txt has one, and the readings named in readings.txt are among the results.
+#include <algorithm>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "analysis/ma_anal.h"
 #include "analysis/ma_mrph.h"
 #include "analysis/mr_mrsln.h"
+#include "reading_text.h"
 #include "support/ksc.h"
 
 namespace {
@@ -54,6 +57,48 @@ TEST(SampleWords, GoodWordsHaveReadingsAndBadWordsNone)
         EXPECT_EQ(wrong, "") << l.file;
     }
     FreeMrpH(&h);
+}
+
+TEST(SampleWords, NamedReadingsAreAmongTheResults)
+{
+    // Word -> the readings it must have, words in the order of the file.
+    std::vector<std::string> order;
+    std::map<std::string, std::vector<std::string>> want;
+    for (const std::string &line : words("readings.txt")) {
+        size_t tab = line.find('\t');
+        if (tab == std::string::npos || tab == 0 || tab + 1 == line.size()) {
+            ADD_FAILURE() << "readings.txt: not \"word<TAB>reading\": " << line;
+            continue;
+        }
+        std::string w = line.substr(0, tab);
+        if (want.find(w) == want.end())
+            order.push_back(w);
+        want[w].push_back(line.substr(tab + 1));
+    }
+    ASSERT_FALSE(order.empty());
+
+    MrpH *h = MakeMrpH_Ext((kDir + "kspprof.ini").c_str(), kDir.c_str(), 2);
+    ASSERT_NE(h, nullptr);
+    std::string misses;
+    for (const std::string &w : order) {
+        Mrsln *list = nullptr;
+        AnalMrp_KscHng(h, ksptest::ksc(w).c_str(), &list);
+        std::vector<std::string> got;
+        for (const Mares *r = list ? list->Head : nullptr; r; r = r->Next)
+            got.push_back(ksptest::readingText(r));
+        FreeMrsln(&list);
+        for (const std::string &r : want[w]) {
+            if (std::find(got.begin(), got.end(), r) != got.end())
+                continue;
+            misses += "\n  " + w + "\t" + r + "\tgot:";
+            for (const std::string &g : got)
+                misses += " [" + g + "]";
+            if (got.empty())
+                misses += " none";
+        }
+    }
+    FreeMrpH(&h);
+    EXPECT_TRUE(misses.empty()) << "readings not found (word, reading, results):" << misses;
 }
 
 } // namespace
