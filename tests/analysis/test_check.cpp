@@ -144,6 +144,42 @@ TEST(CheckMares_VerbNonTerminate, OnlyClassesThatStandAlone)
     }
 }
 
+// An interjection takes only a predicative suffix that its suffix flags
+// admit, as the first function record stands; the other content words go to
+// their families.
+TEST(CheckMares, InterjectionTakesOnlyASuffixItsFlagsAdmit)
+{
+    const Spec haAllo = S(17, "해").vsfix(16).allo();
+    const Spec dae = S(17, "대").vsfix(112);
+    const Spec ida = S(17, "이").vsfix(64);
+    const Spec da = S(13, "다").sound(96).lim(32);
+    struct Case {
+        const char *name;
+        Spec word;
+        std::vector<Spec> fi;
+        int readings;
+    } cases[] = {
+        {"flag 128, 하다", S(9, "아이").flags(128), {haAllo}, 1},
+        {"no flag, 하다", S(9, "아이"), {haAllo}, 0},
+        {"flag 16, 대다", S(9, "덜컹").flags(16), {dae}, 1},
+        {"flag 128, 대다", S(9, "덜컹").flags(128), {dae}, 0},
+        {"flag 128, an ending", S(9, "아이").flags(128), {S(13, "다").sound(96)}, 0},
+        {"flag 128, 이다 and an ending", S(9, "아이").flags(128), {ida, da}, 0},
+        {"noun, 이다 and an ending", S(1, "아이").sound(64), {ida, da}, 1},
+    };
+    for (const Case &c : cases) {
+        Pool pool;
+        Handle h;
+        Cand cand;
+        cand.ci(pool(c.word));
+        for (const Spec &f : c.fi)
+            cand.fi(pool(f));
+        Out out;
+        ASSERT_EQ(CheckMares(&h.h, out.get(), cand.get()), 1) << c.name;
+        EXPECT_EQ(out.get()->LinkNum, c.readings) << c.name << ": " << dump(out.get());
+    }
+}
+
 // A bound morpheme as the content word takes nothing after it.
 TEST(CheckMares_CenAndFun, BoundContentWordTakesNothing)
 {

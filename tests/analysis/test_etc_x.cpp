@@ -70,6 +70,9 @@ const Spec hBase = S(7, "그렇").sound(32).irv(IRV_H);
 const Spec nyeraBase = S(7, "오").irv(IRV_NYERA);
 const Spec oiBase = S(7, "되").irv(IRV_ETC).etc(IRV_ETC_OI);
 const Spec oiAllo = S(7, "돼").allo().irv(IRV_ETC).etc(IRV_ETC_OI);
+const Spec etcAe = S(7, "대").irv(IRV_ETC).etc(IRV_ETC_AE);
+const Spec etcO = S(7, "오").irv(IRV_ETC).etc(IRV_ETC_O);
+const Spec nohBase = S(7, "놓").irv(IRV_ETC).etc(IRV_ETC_NOH);
 
 // Endings: bound type 0 that suits any left and follows a verb; 2, 4, 6.
 Spec end0(const char *w = "고") { return S(13, w).sound(96).lim(8); }
@@ -131,12 +134,17 @@ TEST(IrvEndings, ByClassFormAndBoundType)
          {R(end4().raSame())}, 1},
         {"P allomorph, bt 4 same-use only", CheckIRV_P_TRE, S(7, "도우").allo().irv(IRV_P),
          {R(end4().same())}, 0},
+        {"R base, bt 4 RA-same-use", CheckIRV_R_TRE, rBase, {R(end4().raSame())}, 1},
+        {"R base, bt 4 RA-same-use without LIM", CheckIRV_R_TRE, rBase,
+         {R(S(13, "어").bt(4).raSame())}, 0},
 
         // ㅎ변격
         {"H base, bt 6 failing YH after a consonant: missing link", CheckIRV_H_TRE, hBase,
          {type32(S(13, "면").y(64).lim(8))}, 1, MA_LNERR_MISSLINK},
         {"H base, bt 6 failing YH after a vowel", CheckIRV_H_TRE,
          S(7, "그러").sound(64).irv(IRV_H), {type32(S(13, "면").y(64).lim(8))}, 0},
+        {"H base, bt 6 passing YH", CheckIRV_H_TRE, hBase,
+         {type32(S(13, "어").y(64).same().lim(8))}, 1},
         {"H allomorph state 2, bt 0", CheckIRV_H_TRE, S(7, "그러").allo().irv(IRV_H).hallo(2),
          {R(end0())}, 0},
         {"H allomorph state 2, bt 6", CheckIRV_H_TRE, S(7, "그러").allo().irv(IRV_H).hallo(2),
@@ -178,6 +186,9 @@ TEST(IrvEndings, ByClassFormAndBoundType)
          {R(S(13, "고").sound(96))}, 0},
         {"NYERA base, allomorph ending", CheckIRV_NYERA_TRE, nyeraBase,
          {R(S(13, "너라").allo().sound(96).lim(8))}, 0},
+        {"NYERA base, bt 4 same-use", CheckIRV_NYERA_TRE, nyeraBase, {R(end4().same())}, 1},
+        {"NYERA base, bt 4 same-use allomorph ending", CheckIRV_NYERA_TRE, nyeraBase,
+         {R(end4().same().allo())}, 0},
         {"NYERA allomorph", CheckIRV_NYERA_TRE, S(7, "오").allo().irv(IRV_NYERA),
          {R(S(13, "너라").sound(96))}, 0},
 
@@ -210,6 +221,16 @@ TEST(IrvEndings, ByClassFormAndBoundType)
          {R(S(13, "서").bt(4))}, 1},
         {"ETC A, bt 2", CheckIRV_ETC_A_TRE, S(7, "가").irv(IRV_ETC).etc(IRV_ETC_A), {R(end2(64))},
          0},
+        {"ETC AE, bt 2", CheckIRV_ETC_AE_TRE, etcAe, {R(end2(64))}, 1},
+        {"ETC O, bt 4 RA-same-use", CheckIRV_ETC_O_TRE, etcO, {R(end4().raSame())}, 1},
+        {"ETC O, bt 4 without either flag", CheckIRV_ETC_O_TRE, etcO, {R(end4())}, 0},
+        {"ETC NOH base, bt 4 same-use", CheckIRV_ETC_NOH_TRE, nohBase, {R(end4().same())}, 1},
+        {"ETC NOH base, bt 4 RA-same-use only", CheckIRV_ETC_NOH_TRE, nohBase,
+         {R(end4().raSame())}, 0},
+        {"ETC NOH allomorph, bt 4 same-use", CheckIRV_ETC_NOH_TRE, nohBase.allo(),
+         {R(end4().same())}, 0},
+        {"ETC OI base, bt 4 RA-same-use without LIM", CheckIRV_ETC_OI_TRE, oiBase,
+         {R(S(13, "어").bt(4).raSame())}, 1},
         {"ETC OI base, bt 0 on LIM alone", CheckIRV_ETC_OI_TRE, oiBase.sound(32),
          {R(S(13, "고").sound(64).lim(8))}, 1},
         {"NON, bt 0 failing DH", CheckIRV_NON_TRE, non, {R(S(13, "고").sound(64).lim(8))}, 0},
@@ -235,6 +256,12 @@ TEST(IrvPreFinalEndings, ByClassFormAndBoundType)
         {"R base, 세", CheckIRV_R_PTE, rBase, {R(pte0("세")), afterPte}, 0},
         {"NYERA base, allomorph pre-final ending", CheckIRV_NYERA_PTE, nyeraBase,
          {R(pte0("었").allo()), afterPte}, 0},
+        {"ETC A, bt 4", CheckIRV_ETC_A_PTE, S(7, "가").irv(IRV_ETC).etc(IRV_ETC_A),
+         {R(S(14, "시").pre(64).bt(4)), afterPte}, 1},
+        {"ETC O, bt 4", CheckIRV_ETC_O_PTE, etcO, {R(S(14, "시").pre(64).bt(4)), afterPte}, 0},
+        {"ETC AE, bt 2", CheckIRV_ETC_AE_PTE, etcAe, {R(S(14, "었").pre(64).vw(64)), afterPte}, 1},
+        {"ETC NOH allomorph, bt 0", CheckIRV_ETC_NOH_PTE, nohBase.allo(),
+         {R(pte0("었")), afterPte}, 0},
         {"ANI, bt 0 without bit 32", CheckIRV_ETC_ANI_PTE,
          S(8, "아니").irv(IRV_ETC).etc(IRV_ETC_ANI), {R(pte0("었")), afterPte}, 0},
         // ETC OI goes by the pre-final ending's form, not the stem's
@@ -266,6 +293,13 @@ TEST(IrvAuxiliaries, ByClassFormAndBoundType)
          1},
         {"ETC A allomorph", CheckIRV_ETC_A_AUX, S(7, "가").allo().irv(IRV_ETC).etc(IRV_ETC_A),
          {R(aux("보"))}, 0},
+        {"ETC ANI allomorph", CheckIRV_ETC_ANI_AUX, S(8, "아니").allo().irv(IRV_ETC).etc(IRV_ETC_ANI),
+         {R(aux("보"))}, 1},
+        {"ETC AE allomorph", CheckIRV_ETC_AE_AUX, etcAe.allo(), {R(aux("보"))}, 0},
+        {"ETC NOH allomorph, allomorph auxiliary of harmony 32", CheckIRV_ETC_NOH_AUX,
+         nohBase.allo(), {R(aux("어").vw(32).allo())}, 1},
+        {"ETC NOH allomorph, base auxiliary of harmony 32", CheckIRV_ETC_NOH_AUX, nohBase.allo(),
+         {R(aux("어").vw(32))}, 0},
         // ETC OI goes by the auxiliary's form
         {"ETC OI allomorph, base auxiliary", CheckIRV_ETC_OI_AUX, oiAllo, {R(aux("보"))}, 1},
         {"ETC OI base, allomorph auxiliary", CheckIRV_ETC_OI_AUX, oiBase, {R(aux("보").allo())}, 0},

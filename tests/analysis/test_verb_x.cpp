@@ -158,6 +158,15 @@ TEST(VerbStem, DispatchByWhatFollows)
         {"flag 32, adverbial suffix not last", CONTENT, S(7, "가").flags(32),
          {asf(32), S(12, "가").sound(96)}, "-"},
 
+        // class 224 goes by its sub-state
+        {"regular stem, ending bt 4 without flags", CONTENT, mek, {e4(8)}, "-"},
+        {"class 224 A, ending bt 4 without flags", CONTENT,
+         S(7, "가").sound(64).irv(IRV_ETC).etc(IRV_ETC_A), {e4(8)}, "+"},
+        {"class 224 ANI, ending beginning with 고서 without LIM", CONTENT,
+         S(8, "아니").sound(64).irv(IRV_ETC).etc(IRV_ETC_ANI), {e("고서", 0)}, "+"},
+        {"class 224 A, ending beginning with 고서 without LIM", CONTENT,
+         S(7, "가").sound(64).irv(IRV_ETC).etc(IRV_ETC_A), {e("고서", 0)}, "-"},
+
         // classes outside the builders
         {"class 224 of an unlisted sub-state, ending", CONTENT,
          S(7, "가").sound(64).irv(IRV_ETC).etc(14), {e("고", 8)}, "-"},
