@@ -138,7 +138,7 @@ int cpSplits(MrpH *h, const char *w, bool laterFirst, bool laterSecond, Split *o
     if (!GetMaopt_CpNoun_Inc(o))
         return 0;
     int len = HGStrLen(w);
-    if (len < CP_MIN_LEN || len > CP_MAX_LEN || GetJscSyllableNum(w) < 3 || IsIncJscHngEach(w))
+    if (len < CP_MIN_LEN || len > CP_MAX_LEN || GetJscSyllableNum(w) < 3)
         return 0;
     bool sfnUse = GetMaopt_SfnSpcType_Exc(o) != 1;
     char head[CP_MAX_LEN + 1];
@@ -203,7 +203,9 @@ int cpSplits(MrpH *h, const char *w, bool laterFirst, bool laterSecond, Split *o
     }
     if (found == 0 && prefix == 1)
         found = prefixSplits(h, w, out, want);
-    return found;
+    // A word with an isolated jamo has no split: tested only once one is
+    // found, since the test converts the word.
+    return found > 0 && IsIncJscHngEach(w) ? 0 : found;
 }
 
 bool adoptSplit(Mrcln *l, const Split &s)

@@ -51,7 +51,9 @@ int ControlMrsln2AtomSig(HGTocAtom *atom, void *data, int kind)
     if (!atom || kind < -1 || kind > 2 || (kind == MA_SIG_MRCLN && !data))
         return 0;
     HGTocSig *old = GetHGTocAtomSig(atom);
-    if (data && old && old->Void == data) { // already held: only the kind changes
+    // Already held as data: only the data kind changes; a marker or a
+    // removal frees it below.
+    if (data && old && old->Void == data && (kind == MA_SIG_MRCLN || kind == MA_SIG_MRSLN)) {
         old->Style = kind;
         return 1;
     }

@@ -296,7 +296,9 @@ const char kCpFree[] =
     "사아 noun inxi=0x02\n" // never a unit
     "아자 verb\n"
     "자차 noun\n"
-    "자차 word\n";
+    "자차 word\n"
+    "꽝 noun\n"  // one syllable of four bytes
+    "ㄱ자 noun\n"; // holds an isolated jamo
 const char kCpBnd[] = "님 suffixnoun\n너 suffixnoun expn=0x04\n풋 prefix\n";
 
 // Primary and alternative split of a word, as "units ; units".
@@ -330,10 +332,14 @@ TEST(FindFreeWord_JscCpNoun, SplitsLongestHeadFirst)
         {"가나너다라", false, "-"},     // a suffix noun written apart
         {"바사가나", false, "바사/1+가나/1"}, // 바사 may come first
         {"가나바사", false, "-"},       // 바사 never after a unit
+        {"가나바사다라", false, "-"},   // nor as the head of a later split
         {"사아가나", false, "-"},       // 사아 never a unit
         {"가나아자", false, "-"},       // the tail is a word but no noun
         {"가나다", false, "-"},         // 가나 + one syllable that is no suffix noun
         {"가나", false, "-"},           // two syllables
+        {"꽝가나", false, "-"},         // a head of one syllable ends the search
+        {"가나ㄱ자", false, "-"},       // a word with an isolated jamo
+        {"ㄱ자가나", false, "-"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(split(lx.h, c.word, c.alternative), c.want) << c.word;

@@ -61,6 +61,7 @@ TEST(GetOppMrec_PAR, CounterpartsByFinalSound)
         // after ㄹ
         {96, "으로", "로"}, {96, "과", ""}, {96, "을", ""}, {96, "가", "이"}, {96, "를", "을"},
         {96, "와", "과"}, {96, "라고", "이라고"}, {96, "로", ""},
+        {96, "이나", ""}, // only a Y-harmony particle drops its 으
         // no class
         {0, "가", ""}, {0, "이", ""},
     };
@@ -131,6 +132,10 @@ TEST(AnalMrp_ParRepCheck, RefusalsAndMissingCounterparts)
     Mrec *kke = pool(S(12, "께").sound(64));
     AnalMrp_KscParRepCheck(lx.h, ksc("책").c_str(), kke, out.out(), &changed);
     EXPECT_EQ(changed, 0);
+    // 책께 has no reading: the Jsc form hands the empty list over.
+    EXPECT_EQ(AnalMrp_JscParRepCheck(lx.h, jsc("책").c_str(), kke, out.out(), &changed), 0);
+    ASSERT_NE(out.get(), nullptr);
+    EXPECT_EQ(out->LinkNum, 0);
     // A particle of class 0 gives no reading.
     Mrec *none = pool(S(12, "가"));
     EXPECT_EQ(AnalMrp_KscParRepCheck(lx.h, ksc("책").c_str(), none, out.out(), &changed), 0);

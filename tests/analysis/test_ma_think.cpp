@@ -34,6 +34,10 @@ TEST(ThinkMrp, MadeUpNounAloneAndWithKnownTails)
     List alone;
     ASSERT_EQ(ThinkMrp_KscHng(lx.h, ksc("컴퓨터").c_str(), alone.out()), 1);
     EXPECT_EQ(readings(alone.get()), "컴퓨터/1");
+    // The shortest stem is one byte.
+    List oneByte;
+    ASSERT_EQ(ThinkMrp_KscHng(lx.h, ("a" + ksc("가")).c_str(), oneByte.out()), 2);
+    EXPECT_EQ(readings(oneByte.get()), "a가/1 ; a/1 | 가/12");
 }
 
 // A tail that begins with a final consonant is never cut off: 컴퓨턴다 has

@@ -74,6 +74,27 @@ TEST(ControlMrsln2AtomSig, KindsReplaceTheHeldData)
     EXPECT_EQ(FreeMrp_AtomSig(nullptr), 0);
 }
 
+// Handing back the list the record holds: kinds 0 and 1 keep it, a marker or
+// a removal frees it (the sanitizers catch a leak or a double free).
+TEST(ControlMrsln2AtomSig, TheHeldListPassedAgain)
+{
+    struct Case {
+        int kind;
+        bool record, data;
+    } cases[] = {{1, true, true}, {2, true, false}, {-1, false, false}};
+    for (const Case &c : cases) {
+        Atom t("책");
+        Mrsln *list = newList();
+        ASSERT_EQ(ControlMrsln2AtomSig(t.a, list, 1), 1);
+        EXPECT_EQ(ControlMrsln2AtomSig(t.a, list, c.kind), 1) << c.kind;
+        ASSERT_EQ(t.sig() != nullptr, c.record) << c.kind;
+        if (t.sig()) {
+            EXPECT_EQ(t.sig()->Style, c.kind) << c.kind;
+            EXPECT_EQ(t.sig()->Void != nullptr, c.data) << c.kind;
+        }
+    }
+}
+
 // A term list hung on an atom belongs to the term extractor.
 TEST(ControlMrsln2AtomSig, LeavesOtherOwnersDataAlone)
 {
