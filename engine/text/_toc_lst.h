@@ -6,6 +6,8 @@
 #ifndef KSP_TEXT__TOC_LST_H
 #define KSP_TEXT__TOC_LST_H
 
+#include <climits>
+
 #include "kit/hgk_mem.h"
 #include "text/_toc_sig.h"
 
@@ -82,7 +84,9 @@ inline int TocSet(T &field, T v)
 // flag 1 adds n to count, otherwise subtracts it; floored at 0. The new count.
 inline int TocCalc(int &count, int n, int flag)
 {
-    count = TocCount(flag == 1 ? count + n : count - n);
+    // Wide arithmetic, saturated at INT_MAX: no signed overflow.
+    long long v = flag == 1 ? static_cast<long long>(count) + n : static_cast<long long>(count) - n;
+    count = v > INT_MAX ? INT_MAX : TocCount(static_cast<int>(v < 0 ? 0 : v));
     return count;
 }
 

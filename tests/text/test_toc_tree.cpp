@@ -1,3 +1,4 @@
+#include <climits>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -144,6 +145,10 @@ TEST(HGTocTree, FieldRulesForNullAndOutOfRangeValues)
     EXPECT_EQ(CalcHGTocWordLen(word, 9, 0), 0);
     EXPECT_EQ(CalcHGTocWordChildNum(word, 0), 0);
     EXPECT_EQ(CalcHGTocWordChildNum(word, 1), 1);
+    SetHGTocWordLen(word, INT_MAX);
+    EXPECT_EQ(CalcHGTocWordLen(word, 1, 1), INT_MAX) << "saturates, no overflow";
+    EXPECT_EQ(CalcHGTocWordLen(word, INT_MIN, 0), INT_MAX);
+    EXPECT_EQ(CalcHGTocWordLen(word, INT_MAX, 0), 0);
     FreeHGTocWord(&word);
 }
 
