@@ -15,6 +15,7 @@
 #include "dict/_mr_fkey.h"
 #include "dict/_mrec.h"
 #include "kit/__ui_gen.h"
+#include "kit/hgk_field.h"
 #include "kit/hgk_fnfl.h"
 #include "kit/hgk_io.h"
 #include "kit/hgk_mem.h"
@@ -227,12 +228,12 @@ int ResetMdcsH(MdcsH *set)
     return ok;
 }
 
-MdicH *DragMdcsH_Free(const MdcsH *set) { return set ? set->Free : nullptr; }
-MdicH *DragMdcsH_Bnd(const MdcsH *set) { return set ? set->Bnd : nullptr; }
-MdicH *DragMdcsH_User(const MdcsH *set) { return set ? set->User : nullptr; }
-MdicH *DragMdcsH_Adsf(const MdcsH *set) { return set ? set->Adsf : nullptr; }
-MdicH *DragMdcsH_Klsf(const MdcsH *set) { return set ? set->Klsf : nullptr; }
-MdicH *DragMdcsH_Jlsf(const MdcsH *set) { return set ? set->Jlsf : nullptr; }
+HG_PLAIN_GET(MdicH *, DragMdcsH_Free, const MdcsH, Free, nullptr)
+HG_PLAIN_GET(MdicH *, DragMdcsH_Bnd, const MdcsH, Bnd, nullptr)
+HG_PLAIN_GET(MdicH *, DragMdcsH_User, const MdcsH, User, nullptr)
+HG_PLAIN_GET(MdicH *, DragMdcsH_Adsf, const MdcsH, Adsf, nullptr)
+HG_PLAIN_GET(MdicH *, DragMdcsH_Klsf, const MdcsH, Klsf, nullptr)
+HG_PLAIN_GET(MdicH *, DragMdcsH_Jlsf, const MdcsH, Jlsf, nullptr)
 
 MdcsH *LoadMdcsH_Ext(const char *profile, const char *dir, int mode)
 {

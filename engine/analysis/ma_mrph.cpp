@@ -1,5 +1,6 @@
 #include "analysis/ma_mrph.h"
 
+#include "kit/hgk_field.h"
 #include "kit/hgk_mem.h"
 
 MrpH *CreateMrpH()
@@ -68,12 +69,5 @@ MrpH *MakeMrpH(const char *profile, int mode)
     return MakeMrpH_Ext(profile, nullptr, mode);
 }
 
-MdcsH *DragMrpH_MdcsH(MrpH *h)
-{
-    return h ? &h->Mdcs : nullptr;
-}
-
-Maopt *DragMrpH_Maopt(MrpH *h)
-{
-    return h ? &h->Opt : nullptr;
-}
+HG_PLAIN_ADDR(MdcsH *, DragMrpH_MdcsH, MrpH, Mdcs)
+HG_PLAIN_ADDR(Maopt *, DragMrpH_Maopt, MrpH, Opt)

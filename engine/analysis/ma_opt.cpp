@@ -1,17 +1,12 @@
 #include "analysis/ma_opt.h"
 
+#include "kit/hgk_field.h"
 #include "kit/hgk_mem.h"
 
-// Plain stores and loads.
-#define MAOPT_PLAIN(F)                                   \
-    int SetMaopt_##F(Maopt *opt, int v)                  \
-    {                                                    \
-        if (!opt)                                        \
-            return 0;                                    \
-        opt->F = v;                                      \
-        return 1;                                        \
-    }                                                    \
-    int GetMaopt_##F(const Maopt *opt) { return opt ? opt->F : 0; }
+// A plain option is one row: its setter and getter (0 for NULL options).
+#define MAOPT_PLAIN(F)                                                                             \
+    HG_PLAIN_SET(SetMaopt_##F, Maopt, int, F)                                                      \
+    HG_PLAIN_GET(int, GetMaopt_##F, const Maopt, F, 0)
 
 MAOPT_PLAIN(Guess_Inc)
 MAOPT_PLAIN(OnePho_Inc)

@@ -1,6 +1,7 @@
 #include "analysis/mr_marec.h"
 
 #include "dict/_mrec.h"
+#include "kit/hgk_field.h"
 #include "kit/hgk_mem.h"
 
 Marec *CreateMarec()
@@ -76,17 +77,6 @@ Marec *DupMarec(const Marec *m)
     return m->Mrec ? MakeMarec(m->Mrec) : CreateMarec();
 }
 
-Mrec *DragMarec_Mrec(const Marec *m)
-{
-    return m ? m->Mrec : nullptr;
-}
-
-Marec *DragMarec_Prev(const Marec *m)
-{
-    return m ? m->Prev : nullptr;
-}
-
-Marec *DragMarec_Next(const Marec *m)
-{
-    return m ? m->Next : nullptr;
-}
+HG_PLAIN_GET(Mrec *, DragMarec_Mrec, const Marec, Mrec, nullptr)
+HG_PLAIN_GET(Marec *, DragMarec_Prev, const Marec, Prev, nullptr)
+HG_PLAIN_GET(Marec *, DragMarec_Next, const Marec, Next, nullptr)

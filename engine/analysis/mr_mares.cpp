@@ -1,6 +1,7 @@
 #include "analysis/mr_mares.h"
 
 #include "dict/_mrec.h"
+#include "kit/hgk_field.h"
 #include "kit/hgk_mem.h"
 #include "kit/hgk_str.h"
 
@@ -126,40 +127,10 @@ Mrcln *CheckMares_AttachFormMrcln(Mares *r)
     return nullptr;
 }
 
-int SetMares_ThinkMode(Mares *r, int mode)
-{
-    if (!r)
-        return 0;
-    r->ThinkMode = mode;
-    return 1;
-}
-
-int GetMares_ThinkMode(const Mares *r)
-{
-    return r ? r->ThinkMode : 0;
-}
-
-int GetMares_MaID(const Mares *r)
-{
-    return r ? r->MaID : 0;
-}
-
-Mrcln *DragMares_ci(Mares *r)
-{
-    return r ? &r->ci : nullptr;
-}
-
-Mrcln *DragMares_fi(Mares *r)
-{
-    return r ? &r->fi : nullptr;
-}
-
-Mares *DragMares_Prev(const Mares *r)
-{
-    return r ? r->Prev : nullptr;
-}
-
-Mares *DragMares_Next(const Mares *r)
-{
-    return r ? r->Next : nullptr;
-}
+HG_PLAIN_SET(SetMares_ThinkMode, Mares, int, ThinkMode)
+HG_PLAIN_GET(int, GetMares_ThinkMode, const Mares, ThinkMode, 0)
+HG_PLAIN_GET(int, GetMares_MaID, const Mares, MaID, 0)
+HG_PLAIN_ADDR(Mrcln *, DragMares_ci, Mares, ci)
+HG_PLAIN_ADDR(Mrcln *, DragMares_fi, Mares, fi)
+HG_PLAIN_GET(Mares *, DragMares_Prev, const Mares, Prev, nullptr)
+HG_PLAIN_GET(Mares *, DragMares_Next, const Mares, Next, nullptr)

@@ -9,6 +9,7 @@
 #include "dict/__expn_.h"
 #include "dict/_mrec.h"
 #include "dict/_mrec_rd.h"
+#include "kit/hgk_field.h"
 #include "kit/hgk_mem.h"
 #include "kit/hgk_str.h"
 
@@ -148,33 +149,11 @@ Mrcln *MakeMrcln(const Marec *m)
     return l;
 }
 
-int SetMrcln_LinkNum(Mrcln *l, int n)
-{
-    if (!l)
-        return 0;
-    l->LinkNum = n;
-    return 1;
-}
-
-int GetMrcln_LinkNum(const Mrcln *l)
-{
-    return l ? l->LinkNum : 0;
-}
-
-unsigned int GetMrcln_LnErrFlag(const Mrcln *l)
-{
-    return l ? l->LnErrFlag : 0;
-}
-
-Marec *DragMrcln_Head(const Mrcln *l)
-{
-    return l ? l->Head : nullptr;
-}
-
-Marec *DragMrcln_Tail(const Mrcln *l)
-{
-    return l ? l->Tail : nullptr;
-}
+HG_PLAIN_SET(SetMrcln_LinkNum, Mrcln, int, LinkNum)
+HG_PLAIN_GET(int, GetMrcln_LinkNum, const Mrcln, LinkNum, 0)
+HG_PLAIN_GET(unsigned int, GetMrcln_LnErrFlag, const Mrcln, LnErrFlag, 0)
+HG_PLAIN_GET(Marec *, DragMrcln_Head, const Mrcln, Head, nullptr)
+HG_PLAIN_GET(Marec *, DragMrcln_Tail, const Mrcln, Tail, nullptr)
 
 int SetMrcln_LnErrFlag(Mrcln *l, int bit, int on)
 {

@@ -4,6 +4,7 @@
 #include "dict/__expn_.h"
 #include "dict/__usrl_.h"
 #include "dict/_mrec.h"
+#include "kit/hgk_field.h"
 #include "kit/hgk_mem.h"
 #include "kit/hgk_str.h"
 
@@ -110,33 +111,11 @@ int SetMrsln_JscWord(Mrsln *l, const char *jsc)
     return wanted ? copy != nullptr : 1;
 }
 
-char *DragMrsln_JscWord(const Mrsln *l)
-{
-    return l ? l->JscWord : nullptr;
-}
-
-int SetMrsln_LinkNum(Mrsln *l, int n)
-{
-    if (!l)
-        return 0;
-    l->LinkNum = n;
-    return 1;
-}
-
-int GetMrsln_LinkNum(const Mrsln *l)
-{
-    return l ? l->LinkNum : 0;
-}
-
-Mares *DragMrsln_Head(const Mrsln *l)
-{
-    return l ? l->Head : nullptr;
-}
-
-Mares *DragMrsln_Tail(const Mrsln *l)
-{
-    return l ? l->Tail : nullptr;
-}
+HG_PLAIN_GET(char *, DragMrsln_JscWord, const Mrsln, JscWord, nullptr)
+HG_PLAIN_SET(SetMrsln_LinkNum, Mrsln, int, LinkNum)
+HG_PLAIN_GET(int, GetMrsln_LinkNum, const Mrsln, LinkNum, 0)
+HG_PLAIN_GET(Mares *, DragMrsln_Head, const Mrsln, Head, nullptr)
+HG_PLAIN_GET(Mares *, DragMrsln_Tail, const Mrsln, Tail, nullptr)
 
 int AddMrsln_Mares(Mrsln *l, Mares *r)
 {

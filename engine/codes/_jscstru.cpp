@@ -1,6 +1,7 @@
 #include "codes/_jscstru.h"
 
 #include "codes/_cd_morp.h"
+#include "kit/hgk_field.h"
 #include "kit/hgk_mem.h"
 #include "kit/hgk_str.h"
 
@@ -12,51 +13,18 @@ int InitJsStru(JsStru *s)
     return 1;
 }
 
-int SetJsStru_Cho(JsStru *s, unsigned char b)
-{
-    if (!s)
-        return 0;
-    s->Cho = b;
-    return 1;
-}
+// A jamo field is one row: its setter and getter (0 for a NULL record).
+#define JSSTRU_PLAIN(F)                                                                            \
+    HG_PLAIN_SET(SetJsStru_##F, JsStru, unsigned char, F)                                          \
+    HG_PLAIN_GET(int, GetJsStru_##F, const JsStru, F, 0)
 
-int SetJsStru_Jung(JsStru *s, unsigned char b)
-{
-    if (!s)
-        return 0;
-    s->Jung = b;
-    return 1;
-}
+JSSTRU_PLAIN(Cho)
+JSSTRU_PLAIN(Jung)
+JSSTRU_PLAIN(JungE)
+JSSTRU_PLAIN(Jong)
+JSSTRU_PLAIN(JongE)
 
-int SetJsStru_JungE(JsStru *s, unsigned char b)
-{
-    if (!s)
-        return 0;
-    s->JungE = b;
-    return 1;
-}
-
-int SetJsStru_Jong(JsStru *s, unsigned char b)
-{
-    if (!s)
-        return 0;
-    s->Jong = b;
-    return 1;
-}
-
-int SetJsStru_JongE(JsStru *s, unsigned char b)
-{
-    if (!s)
-        return 0;
-    s->JongE = b;
-    return 1;
-}
-
-int GetJsStru_Cho(const JsStru *s) { return s ? s->Cho : 0; }
-int GetJsStru_Jung(const JsStru *s) { return s ? s->Jung : 0; }
-int GetJsStru_JungE(const JsStru *s) { return s ? s->JungE : 0; }
-int GetJsStru_Jong(const JsStru *s) { return s ? s->Jong : 0; }
-int GetJsStru_JongE(const JsStru *s) { return s ? s->JongE : 0; }
+#undef JSSTRU_PLAIN
 
 int SetJsStru_NonHng(JsStru *s, unsigned short code)
 {

@@ -1,9 +1,5 @@
 #include "dict/__atta_.h"
 
-int SetMrcifAttav(Mrcif *m, int value)
-{
-    if (!m)
-        return 0;
-    m->Attav = static_cast<unsigned char>(value);
-    return 1;
-}
+#include "kit/hgk_field.h"
+
+HG_PLAIN_SET(SetMrcifAttav, Mrcif, int, Attav)

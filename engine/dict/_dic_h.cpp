@@ -1,6 +1,7 @@
 #include "dict/_dic_h.h"
 
 #include "dict/_mr_fkey.h"
+#include "kit/hgk_field.h"
 #include "kit/hgk_io.h"
 #include "kit/hgk_mem.h"
 #include "kit/hgk_str.h"
@@ -141,18 +142,8 @@ int FreeMdicH_Mrec(MdicH *h)
     return InitMdicH_Mrec(h);
 }
 
-int SetMdicH_MaSt(MdicH *h, int c)
-{
-    if (!h)
-        return 0;
-    h->MaSt = static_cast<unsigned char>(c);
-    return 1;
-}
-
-int GetMdicH_MaSt(const MdicH *h)
-{
-    return h ? h->MaSt : 0;
-}
+HG_PLAIN_SET(SetMdicH_MaSt, MdicH, int, MaSt)
+HG_PLAIN_GET(int, GetMdicH_MaSt, const MdicH, MaSt, 0)
 
 int AutoMdicH_MaSt(MdicH *h)
 {
@@ -198,168 +189,36 @@ int SetMdicH_DicFileName(MdicH *h, const char *text)
     return h ? setText(h->DicFileName, MDIC_DISCRIPTION_SIZE, text) : 0;
 }
 
-char *DragMdicH_Discription(MdicH *h)
-{
-    return h ? h->Discription : nullptr;
-}
+HG_PLAIN_GET(char *, DragMdicH_Discription, MdicH, Discription, nullptr)
+HG_PLAIN_GET(char *, DragMdicH_DicName, MdicH, DicName, nullptr)
+HG_PLAIN_GET(char *, DragMdicH_UserName, MdicH, UserName, nullptr)
+HG_PLAIN_GET(char *, DragMdicH_DicFileName, MdicH, DicFileName, nullptr)
 
-char *DragMdicH_DicName(MdicH *h)
-{
-    return h ? h->DicName : nullptr;
-}
-
-char *DragMdicH_UserName(MdicH *h)
-{
-    return h ? h->UserName : nullptr;
-}
-
-char *DragMdicH_DicFileName(MdicH *h)
-{
-    return h ? h->DicFileName : nullptr;
-}
-
-int SetMdicH_DicType(MdicH *h, int type)
-{
-    if (!h)
-        return 0;
-    h->DicType = static_cast<unsigned char>(type);
-    return 1;
-}
-
-int GetMdicH_DicType(const MdicH *h)
-{
-    return h ? h->DicType : 'n';
-}
-
-int GetMdicH_Major(const MdicH *h)
-{
-    return h ? h->Major : 0;
-}
-
-int GetMdicH_Minor(const MdicH *h)
-{
-    return h ? h->Minor : 0;
-}
-
-int SetMdicH_DicID(MdicH *h, int id)
-{
-    if (!h)
-        return 0;
-    h->DicID = id;
-    return 1;
-}
-
-int GetMdicH_DicID(const MdicH *h)
-{
-    return h ? h->DicID : 0;
-}
-
-int GetMdicH_hDicFile(const MdicH *h)
-{
-    return h ? h->hDicFile : -1;
-}
-
-int GetMdicH_RecDataPos(const MdicH *h)
-{
-    return h ? h->RecDataPos : -1;
-}
-
-int GetMdicH_RecInfoPos(const MdicH *h)
-{
-    return h ? h->RecInfoPos : -1;
-}
-
-int GetMdicH_DynamicLoadFlag(const MdicH *h)
-{
-    return h ? h->DynamicLoadFlag : -1;
-}
-
-int GetMdicH_RecNum(const MdicH *h)
-{
-    return h ? h->RecNum : 0;
-}
-
-Mrec *DragMdicH_TopRec(const MdicH *h)
-{
-    return h ? h->TopRec : nullptr;
-}
-
-Mrec *DragMdicH_HeadMrec(const MdicH *h)
-{
-    return h ? h->HeadMrec : nullptr;
-}
-
-Mrec *DragMdicH_TailMrec(const MdicH *h)
-{
-    return h ? h->TailMrec : nullptr;
-}
-
-MdicFkey *DragMdicH_MdicFkey(const MdicH *h)
-{
-    return h ? h->MdicFkey : nullptr;
-}
-
-MdicOpt *DragMdicH_Opt(MdicH *h)
-{
-    return h ? &h->MdicOpt : nullptr;
-}
-
-MdicStt *DragMdicH_DocStat(MdicH *h)
-{
-    return h ? &h->MdicStt : nullptr;
-}
-
-int SetMdicH_ETyear(MdicH *h, int v)
-{
-    if (!h)
-        return 0;
-    h->ETyear = static_cast<unsigned char>(v);
-    return 1;
-}
-
-int GetMdicH_ETyear(const MdicH *h)
-{
-    return h ? h->ETyear : 0;
-}
-
-int SetMdicH_ETmonth(MdicH *h, int v)
-{
-    if (!h)
-        return 0;
-    h->ETmonth = static_cast<unsigned char>(v);
-    return 1;
-}
-
-int GetMdicH_ETmonth(const MdicH *h)
-{
-    return h ? h->ETmonth : 0;
-}
-
-int SetMdicH_ETdate(MdicH *h, int v)
-{
-    if (!h)
-        return 0;
-    h->ETdate = static_cast<unsigned char>(v);
-    return 1;
-}
-
-int GetMdicH_ETdate(const MdicH *h)
-{
-    return h ? h->ETdate : 0;
-}
-
-int SetMdicH_EditFreq(MdicH *h, int v)
-{
-    if (!h)
-        return 0;
-    h->EditFreq = v;
-    return 1;
-}
-
-int GetMdicH_EditFreq(const MdicH *h)
-{
-    return h ? h->EditFreq : 0;
-}
+HG_PLAIN_SET(SetMdicH_DicType, MdicH, int, DicType)
+HG_PLAIN_GET(int, GetMdicH_DicType, const MdicH, DicType, 'n')
+HG_PLAIN_GET(int, GetMdicH_Major, const MdicH, Major, 0)
+HG_PLAIN_GET(int, GetMdicH_Minor, const MdicH, Minor, 0)
+HG_PLAIN_SET(SetMdicH_DicID, MdicH, int, DicID)
+HG_PLAIN_GET(int, GetMdicH_DicID, const MdicH, DicID, 0)
+HG_PLAIN_GET(int, GetMdicH_hDicFile, const MdicH, hDicFile, -1)
+HG_PLAIN_GET(int, GetMdicH_RecDataPos, const MdicH, RecDataPos, -1)
+HG_PLAIN_GET(int, GetMdicH_RecInfoPos, const MdicH, RecInfoPos, -1)
+HG_PLAIN_GET(int, GetMdicH_DynamicLoadFlag, const MdicH, DynamicLoadFlag, -1)
+HG_PLAIN_GET(int, GetMdicH_RecNum, const MdicH, RecNum, 0)
+HG_PLAIN_GET(Mrec *, DragMdicH_TopRec, const MdicH, TopRec, nullptr)
+HG_PLAIN_GET(Mrec *, DragMdicH_HeadMrec, const MdicH, HeadMrec, nullptr)
+HG_PLAIN_GET(Mrec *, DragMdicH_TailMrec, const MdicH, TailMrec, nullptr)
+HG_PLAIN_GET(MdicFkey *, DragMdicH_MdicFkey, const MdicH, MdicFkey, nullptr)
+HG_PLAIN_ADDR(MdicOpt *, DragMdicH_Opt, MdicH, MdicOpt)
+HG_PLAIN_ADDR(MdicStt *, DragMdicH_DocStat, MdicH, MdicStt)
+HG_PLAIN_SET(SetMdicH_ETyear, MdicH, int, ETyear)
+HG_PLAIN_GET(int, GetMdicH_ETyear, const MdicH, ETyear, 0)
+HG_PLAIN_SET(SetMdicH_ETmonth, MdicH, int, ETmonth)
+HG_PLAIN_GET(int, GetMdicH_ETmonth, const MdicH, ETmonth, 0)
+HG_PLAIN_SET(SetMdicH_ETdate, MdicH, int, ETdate)
+HG_PLAIN_GET(int, GetMdicH_ETdate, const MdicH, ETdate, 0)
+HG_PLAIN_SET(SetMdicH_EditFreq, MdicH, int, EditFreq)
+HG_PLAIN_GET(int, GetMdicH_EditFreq, const MdicH, EditFreq, 0)
 
 int SetMdicH_CodeType(MdicH *h, int v)
 {
@@ -369,10 +228,7 @@ int SetMdicH_CodeType(MdicH *h, int v)
     return 1;
 }
 
-int GetMdicH_CodeType(const MdicH *h)
-{
-    return h ? h->CodeType : 0;
-}
+HG_PLAIN_GET(int, GetMdicH_CodeType, const MdicH, CodeType, 0)
 
 int SetMdicH_DicIOMode(MdicH *h, int v)
 {
@@ -382,59 +238,15 @@ int SetMdicH_DicIOMode(MdicH *h, int v)
     return 1;
 }
 
-int GetMdicH_DicIOMode(const MdicH *h)
-{
-    return h ? h->DicIOMode : MDIC_IOMODE_NONE;
-}
-
-int SetMdicH_CpArchivePos(MdicH *h, int v)
-{
-    if (!h)
-        return 0;
-    h->CpArchivePos = v;
-    return 1;
-}
-
-int GetMdicH_CpArchivePos(const MdicH *h)
-{
-    return h ? h->CpArchivePos : -1;
-}
-
-int SetMdicH_CpWordNum(MdicH *h, int v)
-{
-    if (!h)
-        return 0;
-    h->CpWordNum = v;
-    return 1;
-}
-
-int GetMdicH_CpWordNum(const MdicH *h)
-{
-    return h ? h->CpWordNum : 0;
-}
-
-int SetMdicH_CpMrcifNum(MdicH *h, int v)
-{
-    if (!h)
-        return 0;
-    h->CpMrcifNum = v;
-    return 1;
-}
-
-int GetMdicH_CpMrcifNum(const MdicH *h)
-{
-    return h ? h->CpMrcifNum : 0;
-}
-
-char *DragMdicH_CpWordData(const MdicH *h)
-{
-    return h ? h->CpWordData : nullptr;
-}
-
-char *DragMdicH_CpMrcifData(const MdicH *h)
-{
-    return h ? h->CpMrcifData : nullptr;
-}
+HG_PLAIN_GET(int, GetMdicH_DicIOMode, const MdicH, DicIOMode, MDIC_IOMODE_NONE)
+HG_PLAIN_SET(SetMdicH_CpArchivePos, MdicH, int, CpArchivePos)
+HG_PLAIN_GET(int, GetMdicH_CpArchivePos, const MdicH, CpArchivePos, -1)
+HG_PLAIN_SET(SetMdicH_CpWordNum, MdicH, int, CpWordNum)
+HG_PLAIN_GET(int, GetMdicH_CpWordNum, const MdicH, CpWordNum, 0)
+HG_PLAIN_SET(SetMdicH_CpMrcifNum, MdicH, int, CpMrcifNum)
+HG_PLAIN_GET(int, GetMdicH_CpMrcifNum, const MdicH, CpMrcifNum, 0)
+HG_PLAIN_GET(char *, DragMdicH_CpWordData, const MdicH, CpWordData, nullptr)
+HG_PLAIN_GET(char *, DragMdicH_CpMrcifData, const MdicH, CpMrcifData, nullptr)
 
 int InitMdicOpt(MdicOpt *o)
 {

@@ -1,5 +1,6 @@
 #include "dict/_mrcif.h"
 
+#include "kit/hgk_field.h"
 #include "kit/hgk_mem.h"
 
 using mrcif_bits::put;
@@ -46,45 +47,11 @@ int InitMrcif_PostRes(Mrcif *m)
     return 1;
 }
 
-int SetMrcif_RecSt(Mrcif *m, int st)
-{
-    if (!m)
-        return 0;
-    m->RecSt = static_cast<unsigned char>(st);
-    return 1;
-}
-
-int SetMrcif_Tyear(Mrcif *m, int year)
-{
-    if (!m)
-        return 0;
-    m->Tyear = static_cast<unsigned char>(year);
-    return 1;
-}
-
-int SetMrcif_Tmonth(Mrcif *m, int month)
-{
-    if (!m)
-        return 0;
-    m->Tmonth = static_cast<unsigned char>(month);
-    return 1;
-}
-
-int SetMrcif_Tdate(Mrcif *m, int date)
-{
-    if (!m)
-        return 0;
-    m->Tdate = static_cast<unsigned char>(date);
-    return 1;
-}
-
-int SetMrcif_LocPos(Mrcif *m, int pos)
-{
-    if (!m)
-        return 0;
-    m->LocPos = pos;
-    return 1;
-}
+HG_PLAIN_SET(SetMrcif_RecSt, Mrcif, int, RecSt)
+HG_PLAIN_SET(SetMrcif_Tyear, Mrcif, int, Tyear)
+HG_PLAIN_SET(SetMrcif_Tmonth, Mrcif, int, Tmonth)
+HG_PLAIN_SET(SetMrcif_Tdate, Mrcif, int, Tdate)
+HG_PLAIN_SET(SetMrcif_LocPos, Mrcif, int, LocPos)
 
 int SetMrcif_EditID(Mrcif *m, int id)
 {

@@ -1,5 +1,6 @@
 #include "dict/_synif.h"
 
+#include "kit/hgk_field.h"
 #include "kit/hgk_mem.h"
 
 Synif *CreateSynif()
@@ -42,10 +43,4 @@ Synif *DupSynif(const Synif *s)
     return d;
 }
 
-int SetSynif_SynID(Synif *s, int id)
-{
-    if (!s)
-        return 0;
-    s->SynID = id;
-    return 1;
-}
+HG_PLAIN_SET(SetSynif_SynID, Synif, int, SynID)

@@ -1,5 +1,6 @@
 #include "kit/hgk_dir.h"
 
+#include "kit/hgk_field.h"
 #include "kit/hgk_mem.h"
 #include "kit/hgk_str.h"
 
@@ -278,43 +279,13 @@ int SetHGFindData_DOS83Name(HGFindData *e, const char *name)
     return 1;
 }
 
-char *DragHGFindData_FileName(HGFindData *e)
-{
-    return e ? e->FileName : nullptr;
-}
-
-char *DragHGFindData_DOS83Name(HGFindData *e)
-{
-    return e ? e->DOS83Name : nullptr;
-}
-
-HGTime *DragHGFindData_CTime(HGFindData *e)
-{
-    return e ? &e->CTime : nullptr;
-}
-
-HGTime *DragHGFindData_ATime(HGFindData *e)
-{
-    return e ? &e->ATime : nullptr;
-}
-
-HGTime *DragHGFindData_WTime(HGFindData *e)
-{
-    return e ? &e->WTime : nullptr;
-}
-
-int SetHGFindData_DirFlag(HGFindData *e, int flag)
-{
-    if (!e)
-        return 0;
-    e->DirFlag = flag;
-    return 1;
-}
-
-int GetHGFindData_DirFlag(const HGFindData *e)
-{
-    return e ? e->DirFlag : 0;
-}
+HG_PLAIN_GET(char *, DragHGFindData_FileName, HGFindData, FileName, nullptr)
+HG_PLAIN_GET(char *, DragHGFindData_DOS83Name, HGFindData, DOS83Name, nullptr)
+HG_PLAIN_ADDR(HGTime *, DragHGFindData_CTime, HGFindData, CTime)
+HG_PLAIN_ADDR(HGTime *, DragHGFindData_ATime, HGFindData, ATime)
+HG_PLAIN_ADDR(HGTime *, DragHGFindData_WTime, HGFindData, WTime)
+HG_PLAIN_SET(SetHGFindData_DirFlag, HGFindData, int, DirFlag)
+HG_PLAIN_GET(int, GetHGFindData_DirFlag, const HGFindData, DirFlag, 0)
 
 int SetHGFindData_HgFndtID(HGFindData *e, int id)
 {
@@ -324,10 +295,7 @@ int SetHGFindData_HgFndtID(HGFindData *e, int id)
     return 1;
 }
 
-int GetHGFindData_HgFndtID(const HGFindData *e)
-{
-    return e ? e->HgFndtID : 0;
-}
+HG_PLAIN_GET(int, GetHGFindData_HgFndtID, const HGFindData, HgFndtID, 0)
 
 int SetHGFindData_CTime(HGFindData *e, const HGTime *t)
 {
@@ -344,31 +312,10 @@ int SetHGFindData_WTime(HGFindData *e, const HGTime *t)
     return e ? setTime(&e->WTime, t) : 0;
 }
 
-int SetHGFindData_HFileSize(HGFindData *e, unsigned int size)
-{
-    if (!e)
-        return 0;
-    e->HFileSize = size;
-    return 1;
-}
-
-unsigned int GetHGFindData_HFileSize(const HGFindData *e)
-{
-    return e ? e->HFileSize : 0;
-}
-
-int SetHGFindData_LFileSize(HGFindData *e, unsigned int size)
-{
-    if (!e)
-        return 0;
-    e->LFileSize = size;
-    return 1;
-}
-
-unsigned int GetHGFindData_LFileSize(const HGFindData *e)
-{
-    return e ? e->LFileSize : 0;
-}
+HG_PLAIN_SET(SetHGFindData_HFileSize, HGFindData, unsigned int, HFileSize)
+HG_PLAIN_GET(unsigned int, GetHGFindData_HFileSize, const HGFindData, HFileSize, 0)
+HG_PLAIN_SET(SetHGFindData_LFileSize, HGFindData, unsigned int, LFileSize)
+HG_PLAIN_GET(unsigned int, GetHGFindData_LFileSize, const HGFindData, LFileSize, 0)
 
 HGFindData *HGFindNextFile(HGFindData *dir)
 {
@@ -379,10 +326,7 @@ HGFindData *HGFindNextFile(HGFindData *dir)
     return dir->Cursor;
 }
 
-HGFindData *HGFindCurFile(HGFindData *dir)
-{
-    return dir ? dir->Cursor : nullptr;
-}
+HG_PLAIN_GET(HGFindData *, HGFindCurFile, HGFindData, Cursor, nullptr)
 
 HGFindData *HGFindFile(const char *, int, int *err)
 {

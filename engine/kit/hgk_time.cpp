@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "kit/hgk_field.h"
 #include "kit/hgk_mem.h"
 
 namespace {
@@ -92,10 +93,7 @@ int HGSetTime_Disp(HGTime *t, int mode)
     return 1;
 }
 
-int HGGetTime_Disp(const HGTime *t)
-{
-    return t ? t->DispMode : 0;
-}
+HG_PLAIN_GET(int, HGGetTime_Disp, const HGTime, DispMode, 0)
 
 char *HGTimeStr(const HGTime *t)
 {

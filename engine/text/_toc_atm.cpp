@@ -1,5 +1,6 @@
 #include "text/_toc_atm.h"
 
+#include "kit/hgk_field.h"
 #include "kit/hgk_str.h"
 #include "text/_toc_doc.h"
 #include "text/_toc_dwd.h"
@@ -65,10 +66,7 @@ int GetHGTocAtomData(HGTocAtom *atom, char *buf)
     return TocGetData(atom, buf);
 }
 
-char *DragHGTocAtomData(HGTocAtom *atom)
-{
-    return atom ? atom->Data : nullptr;
-}
+HG_PLAIN_GET(char *, DragHGTocAtomData, HGTocAtom, Data, nullptr)
 
 int PushHGTocAtomData(HGTocAtom *atom, char **out)
 {
@@ -97,10 +95,7 @@ int SetHGTocAtomID(HGTocAtom *atom, int id)
     return atom ? TocSet(atom->ID, TocCount(id)) : 0;
 }
 
-int GetHGTocAtomID(HGTocAtom *atom)
-{
-    return atom ? atom->ID : 0;
-}
+HG_PLAIN_GET(int, GetHGTocAtomID, HGTocAtom, ID, 0)
 
 int SetHGTocAtomLen(HGTocAtom *atom, int len)
 {
@@ -132,50 +127,20 @@ int GetHGTocAtomPos(HGTocAtom *atom)
     return atom ? TocPos(atom->Pos) : -1;
 }
 
-int SetHGTocAtomStyle(HGTocAtom *atom, int style)
-{
-    return atom ? TocSet(atom->Style, style) : 0;
-}
-
-int GetHGTocAtomStyle(HGTocAtom *atom)
-{
-    return atom ? atom->Style : 0;
-}
-
-int SetHGTocAtomCustSt(HGTocAtom *atom, int st)
-{
-    return atom ? TocSet(atom->CustSt, st) : 0;
-}
-
-int GetHGTocAtomCustSt(HGTocAtom *atom)
-{
-    return atom ? atom->CustSt : -1;
-}
+HG_PLAIN_SET(SetHGTocAtomStyle, HGTocAtom, int, Style)
+HG_PLAIN_GET(int, GetHGTocAtomStyle, HGTocAtom, Style, 0)
+HG_PLAIN_SET(SetHGTocAtomCustSt, HGTocAtom, int, CustSt)
+HG_PLAIN_GET(int, GetHGTocAtomCustSt, HGTocAtom, CustSt, -1)
 
 int SetHGTocAtomOrigin(HGTocAtom *atom, HGTocWord **owner)
 {
     return atom && owner ? TocSet(atom->Origin, *owner) : 0;
 }
 
-HGTocWord *GetHGTocAtomOrigin(HGTocAtom *atom)
-{
-    return atom ? atom->Origin : nullptr;
-}
-
-HGTocAtom *GetHGTocAtomPrev(HGTocAtom *atom)
-{
-    return atom ? atom->Prev : nullptr;
-}
-
-HGTocAtom *GetHGTocAtomNext(HGTocAtom *atom)
-{
-    return atom ? atom->Next : nullptr;
-}
-
-HGTocSig *GetHGTocAtomSig(HGTocAtom *atom)
-{
-    return atom ? atom->Sig : nullptr;
-}
+HG_PLAIN_GET(HGTocWord *, GetHGTocAtomOrigin, HGTocAtom, Origin, nullptr)
+HG_PLAIN_GET(HGTocAtom *, GetHGTocAtomPrev, HGTocAtom, Prev, nullptr)
+HG_PLAIN_GET(HGTocAtom *, GetHGTocAtomNext, HGTocAtom, Next, nullptr)
+HG_PLAIN_GET(HGTocSig *, GetHGTocAtomSig, HGTocAtom, Sig, nullptr)
 
 HGTocSig *MakeHGTocAtomSig(HGTocAtom *atom)
 {

@@ -1,5 +1,6 @@
 #include "text/_toc_cus.h"
 
+#include "kit/hgk_field.h"
 #include "kit/hgk_str.h"
 #include "text/_toc_lst.h"
 #include "text/filt_fun.h"
@@ -99,15 +100,8 @@ HGTocAtom *GetHGTocDocCus(HGTocDoc *doc, int index)
     return TocListAt(doc->CusHead, doc->CusTail, doc->CusNum, index);
 }
 
-HGTocAtom *GetHGTocDocCusHead(HGTocDoc *doc)
-{
-    return doc ? doc->CusHead : nullptr;
-}
-
-HGTocAtom *GetHGTocDocCusTail(HGTocDoc *doc)
-{
-    return doc ? doc->CusTail : nullptr;
-}
+HG_PLAIN_GET(HGTocAtom *, GetHGTocDocCusHead, HGTocDoc, CusHead, nullptr)
+HG_PLAIN_GET(HGTocAtom *, GetHGTocDocCusTail, HGTocDoc, CusTail, nullptr)
 
 int GetHGTocDocCusNum(HGTocDoc *doc)
 {
@@ -124,10 +118,7 @@ int CalcHGTocDocCusNum(HGTocDoc *doc, int flag)
     return doc ? TocCalc(doc->CusNum, 1, flag) : 0;
 }
 
-HGTocDoc *GetHGTocDocCusOrigin(HGTocAtom *atom)
-{
-    return atom ? atom->CusOrigin : nullptr;
-}
+HG_PLAIN_GET(HGTocDoc *, GetHGTocDocCusOrigin, HGTocAtom, CusOrigin, nullptr)
 
 int FreeHGTocDocCus(HGTocDoc *doc)
 {

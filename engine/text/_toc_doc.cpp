@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "kit/hgk_field.h"
 #include "kit/hgk_mem.h"
 #include "kit/hgk_str.h"
 #include "text/_toc_cus.h"
@@ -112,10 +113,7 @@ int GetHGTocDocData(HGTocDoc *doc, char *buf)
     return TocGetData(doc, buf);
 }
 
-char *DragHGTocDocData(HGTocDoc *doc)
-{
-    return doc ? doc->Data : nullptr;
-}
+HG_PLAIN_GET(char *, DragHGTocDocData, HGTocDoc, Data, nullptr)
 
 int SetHGTocDocLen(HGTocDoc *doc, int len)
 {
@@ -157,25 +155,10 @@ int GetHGTocDocPos(HGTocDoc *doc)
     return doc ? TocPos(doc->Pos) : -1;
 }
 
-int SetHGTocDocStyle(HGTocDoc *doc, int style)
-{
-    return doc ? TocSet(doc->Style, style) : 0;
-}
-
-int GetHGTocDocStyle(HGTocDoc *doc)
-{
-    return doc ? doc->Style : 1;
-}
-
-int SetHGTocDocCustSt(HGTocDoc *doc, int st)
-{
-    return doc ? TocSet(doc->CustSt, st) : 0;
-}
-
-int GetHGTocDocCustSt(HGTocDoc *doc)
-{
-    return doc ? doc->CustSt : -1;
-}
+HG_PLAIN_SET(SetHGTocDocStyle, HGTocDoc, int, Style)
+HG_PLAIN_GET(int, GetHGTocDocStyle, HGTocDoc, Style, 1)
+HG_PLAIN_SET(SetHGTocDocCustSt, HGTocDoc, int, CustSt)
+HG_PLAIN_GET(int, GetHGTocDocCustSt, HGTocDoc, CustSt, -1)
 
 int SetHGTocDocChildNum(HGTocDoc *doc, int num)
 {
@@ -249,15 +232,8 @@ int EvalHGTocDocWordNum(HGTocDoc *doc)
     return doc->WordNum;
 }
 
-HGTocPara *GetHGTocDocChildHead(HGTocDoc *doc)
-{
-    return doc ? doc->ChildHead : nullptr;
-}
-
-HGTocPara *GetHGTocDocChildTail(HGTocDoc *doc)
-{
-    return doc ? doc->ChildTail : nullptr;
-}
+HG_PLAIN_GET(HGTocPara *, GetHGTocDocChildHead, HGTocDoc, ChildHead, nullptr)
+HG_PLAIN_GET(HGTocPara *, GetHGTocDocChildTail, HGTocDoc, ChildTail, nullptr)
 
 HGTocSig *MakeHGTocDocSig(HGTocDoc *doc)
 {
@@ -269,10 +245,7 @@ int SetHGTocDocSig(HGTocDoc *doc, HGTocSig **sig)
     return TocSetSig(doc, sig);
 }
 
-HGTocSig *GetHGTocDocSig(HGTocDoc *doc)
-{
-    return doc ? doc->Sig : nullptr;
-}
+HG_PLAIN_GET(HGTocSig *, GetHGTocDocSig, HGTocDoc, Sig, nullptr)
 
 int FreeHGTocDocSig(HGTocDoc *doc)
 {

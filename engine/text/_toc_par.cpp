@@ -1,5 +1,6 @@
 #include "text/_toc_par.h"
 
+#include "kit/hgk_field.h"
 #include "kit/hgk_mem.h"
 #include "kit/hgk_str.h"
 #include "text/_toc_doc.h"
@@ -113,10 +114,7 @@ int GetHGTocParaData(HGTocPara *para, char *buf)
     return TocGetData(para, buf);
 }
 
-char *DragHGTocParaData(HGTocPara *para)
-{
-    return para ? para->Data : nullptr;
-}
+HG_PLAIN_GET(char *, DragHGTocParaData, HGTocPara, Data, nullptr)
 
 int PushHGTocParaData(HGTocPara *para, char **out)
 {
@@ -198,25 +196,10 @@ int GetHGTocParaPos(HGTocPara *para)
     return para ? TocPos(para->Pos) : -1;
 }
 
-int SetHGTocParaStyle(HGTocPara *para, int style)
-{
-    return para ? TocSet(para->Style, style) : 0;
-}
-
-int GetHGTocParaStyle(HGTocPara *para)
-{
-    return para ? para->Style : 1;
-}
-
-int SetHGTocParaCustSt(HGTocPara *para, int st)
-{
-    return para ? TocSet(para->CustSt, st) : 0;
-}
-
-int GetHGTocParaCustSt(HGTocPara *para)
-{
-    return para ? para->CustSt : -1;
-}
+HG_PLAIN_SET(SetHGTocParaStyle, HGTocPara, int, Style)
+HG_PLAIN_GET(int, GetHGTocParaStyle, HGTocPara, Style, 1)
+HG_PLAIN_SET(SetHGTocParaCustSt, HGTocPara, int, CustSt)
+HG_PLAIN_GET(int, GetHGTocParaCustSt, HGTocPara, CustSt, -1)
 
 int SetHGTocParaChildNum(HGTocPara *para, int num)
 {
@@ -264,35 +247,17 @@ int EvalHGTocParaAtomNum(HGTocPara *para)
     return para->AtomNum;
 }
 
-HGTocWord *GetHGTocParaChildHead(HGTocPara *para)
-{
-    return para ? para->ChildHead : nullptr;
-}
-
-HGTocWord *GetHGTocParaChildTail(HGTocPara *para)
-{
-    return para ? para->ChildTail : nullptr;
-}
-
-HGTocPara *GetHGTocParaPrev(HGTocPara *para)
-{
-    return para ? para->Prev : nullptr;
-}
-
-HGTocPara *GetHGTocParaNext(HGTocPara *para)
-{
-    return para ? para->Next : nullptr;
-}
+HG_PLAIN_GET(HGTocWord *, GetHGTocParaChildHead, HGTocPara, ChildHead, nullptr)
+HG_PLAIN_GET(HGTocWord *, GetHGTocParaChildTail, HGTocPara, ChildTail, nullptr)
+HG_PLAIN_GET(HGTocPara *, GetHGTocParaPrev, HGTocPara, Prev, nullptr)
+HG_PLAIN_GET(HGTocPara *, GetHGTocParaNext, HGTocPara, Next, nullptr)
 
 int SetHGTocParaOrigin(HGTocPara *para, HGTocDoc **doc)
 {
     return para && doc ? TocSet(para->Origin, *doc) : 0;
 }
 
-HGTocDoc *GetHGTocParaOrigin(HGTocPara *para)
-{
-    return para ? para->Origin : nullptr;
-}
+HG_PLAIN_GET(HGTocDoc *, GetHGTocParaOrigin, HGTocPara, Origin, nullptr)
 
 HGTocSig *MakeHGTocParaSig(HGTocPara *para)
 {
@@ -304,10 +269,7 @@ int SetHGTocParaSig(HGTocPara *para, HGTocSig **sig)
     return TocSetSig(para, sig);
 }
 
-HGTocSig *GetHGTocParaSig(HGTocPara *para)
-{
-    return para ? para->Sig : nullptr;
-}
+HG_PLAIN_GET(HGTocSig *, GetHGTocParaSig, HGTocPara, Sig, nullptr)
 
 int FreeHGTocParaSig(HGTocPara *para)
 {

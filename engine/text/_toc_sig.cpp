@@ -1,5 +1,6 @@
 #include "text/_toc_sig.h"
 
+#include "kit/hgk_field.h"
 #include "kit/hgk_mem.h"
 #include "kit/hgk_str.h"
 #include "text/_toc_lst.h"
@@ -51,45 +52,24 @@ HGTocSig *MakeHGTocSig(void **owner)
     return sig;
 }
 
-int SetHGTocSigStyle(HGTocSig *sig, int style)
-{
-    return sig ? TocSet(sig->Style, style) : 0;
-}
-
-int GetHGTocSigStyle(const HGTocSig *sig)
-{
-    return sig ? sig->Style : 1;
-}
-
-int SetHGTocSigNum(HGTocSig *sig, int num)
-{
-    return sig ? TocSet(sig->Num, num) : 0;
-}
-
-int GetHGTocSigNum(const HGTocSig *sig)
-{
-    return sig ? sig->Num : 0;
-}
+HG_PLAIN_SET(SetHGTocSigStyle, HGTocSig, int, Style)
+HG_PLAIN_GET(int, GetHGTocSigStyle, const HGTocSig, Style, 1)
+HG_PLAIN_SET(SetHGTocSigNum, HGTocSig, int, Num)
+HG_PLAIN_GET(int, GetHGTocSigNum, const HGTocSig, Num, 0)
 
 int SetHGTocSigVoid(HGTocSig *sig, void **p)
 {
     return sig && p ? TocSet(sig->Void, *p) : 0;
 }
 
-void *GetHGTocSigVoid(const HGTocSig *sig)
-{
-    return sig ? sig->Void : nullptr;
-}
+HG_PLAIN_GET(void *, GetHGTocSigVoid, const HGTocSig, Void, nullptr)
 
 int SetHGTocSigOrigin(HGTocSig *sig, void **node)
 {
     return sig && node ? TocSet(sig->Origin, *node) : 0;
 }
 
-void *GetHGTocSigOrigin(const HGTocSig *sig)
-{
-    return sig ? sig->Origin : nullptr;
-}
+HG_PLAIN_GET(void *, GetHGTocSigOrigin, const HGTocSig, Origin, nullptr)
 
 int SetHGTocSigString(HGTocSig *sig, const char *text)
 {

@@ -1,5 +1,6 @@
 #include "text/_toc_wrd.h"
 
+#include "kit/hgk_field.h"
 #include "kit/hgk_str.h"
 #include "text/_toc_doc.h"
 #include "text/_toc_dwd.h"
@@ -133,10 +134,7 @@ int GetHGTocWordData(HGTocWord *word, char *buf)
     return TocGetData(word, buf);
 }
 
-char *DragHGTocWordData(HGTocWord *word)
-{
-    return word ? word->Data : nullptr;
-}
+HG_PLAIN_GET(char *, DragHGTocWordData, HGTocWord, Data, nullptr)
 
 int PushHGTocWordData(HGTocWord *word, char **out)
 {
@@ -173,25 +171,10 @@ int GetHGTocWordPos(HGTocWord *word)
     return word ? TocPos(word->Pos) : -1;
 }
 
-int SetHGTocWordStyle(HGTocWord *word, int style)
-{
-    return word ? TocSet(word->Style, style) : 0;
-}
-
-int GetHGTocWordStyle(HGTocWord *word)
-{
-    return word ? word->Style : 0;
-}
-
-int SetHGTocWordCustSt(HGTocWord *word, int st)
-{
-    return word ? TocSet(word->CustSt, st) : 0;
-}
-
-int GetHGTocWordCustSt(HGTocWord *word)
-{
-    return word ? word->CustSt : -1;
-}
+HG_PLAIN_SET(SetHGTocWordStyle, HGTocWord, int, Style)
+HG_PLAIN_GET(int, GetHGTocWordStyle, HGTocWord, Style, 0)
+HG_PLAIN_SET(SetHGTocWordCustSt, HGTocWord, int, CustSt)
+HG_PLAIN_GET(int, GetHGTocWordCustSt, HGTocWord, CustSt, -1)
 
 int SetHGTocWordChildNum(HGTocWord *word, int num)
 {
@@ -208,30 +191,11 @@ int SetHGTocWordOrigin(HGTocWord *word, HGTocPara **para)
     return word && para ? TocSet(word->Origin, *para) : 0;
 }
 
-HGTocPara *GetHGTocWordOrigin(HGTocWord *word)
-{
-    return word ? word->Origin : nullptr;
-}
-
-HGTocWord *GetHGTocWordPrev(HGTocWord *word)
-{
-    return word ? word->Prev : nullptr;
-}
-
-HGTocWord *GetHGTocWordNext(HGTocWord *word)
-{
-    return word ? word->Next : nullptr;
-}
-
-HGTocAtom *GetHGTocWordChildHead(HGTocWord *word)
-{
-    return word ? word->ChildHead : nullptr;
-}
-
-HGTocAtom *GetHGTocWordChildTail(HGTocWord *word)
-{
-    return word ? word->ChildTail : nullptr;
-}
+HG_PLAIN_GET(HGTocPara *, GetHGTocWordOrigin, HGTocWord, Origin, nullptr)
+HG_PLAIN_GET(HGTocWord *, GetHGTocWordPrev, HGTocWord, Prev, nullptr)
+HG_PLAIN_GET(HGTocWord *, GetHGTocWordNext, HGTocWord, Next, nullptr)
+HG_PLAIN_GET(HGTocAtom *, GetHGTocWordChildHead, HGTocWord, ChildHead, nullptr)
+HG_PLAIN_GET(HGTocAtom *, GetHGTocWordChildTail, HGTocWord, ChildTail, nullptr)
 
 int CalcHGTocWordChildNum(HGTocWord *word, int flag)
 {
@@ -262,10 +226,7 @@ int CalcHGTocWordStyle(HGTocWord *word)
     return 1;
 }
 
-HGTocSig *GetHGTocWordSig(HGTocWord *word)
-{
-    return word ? word->Sig : nullptr;
-}
+HG_PLAIN_GET(HGTocSig *, GetHGTocWordSig, HGTocWord, Sig, nullptr)
 
 HGTocSig *MakeHGTocWordSig(HGTocWord *word)
 {

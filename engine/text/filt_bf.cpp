@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "kit/__ui_gen.h"
+#include "kit/hgk_field.h"
 #include "kit/hgk_fnfl.h"
 #include "kit/hgk_io.h"
 #include "kit/hgk_mem.h"
@@ -119,18 +120,8 @@ int SetHGKFiltBf_FD(HGKFiltBf *r, int fd)
     return 1;
 }
 
-int GetHGKFiltBf_FD(const HGKFiltBf *r)
-{
-    return r ? r->FD : -1;
-}
-
-int SetHGKFiltBf_FileSize(HGKFiltBf *r, int n)
-{
-    if (!r)
-        return 0;
-    r->FileSize = n;
-    return 1;
-}
+HG_PLAIN_GET(int, GetHGKFiltBf_FD, const HGKFiltBf, FD, -1)
+HG_PLAIN_SET(SetHGKFiltBf_FileSize, HGKFiltBf, int, FileSize)
 
 int GetHGKFiltBf_FileSize(HGKFiltBf *r)
 {
@@ -141,13 +132,7 @@ int GetHGKFiltBf_FileSize(HGKFiltBf *r)
     return r->FileSize;
 }
 
-int SetHGKFiltBf_CurPos(HGKFiltBf *r, int pos)
-{
-    if (!r)
-        return 0;
-    r->CurPos = pos;
-    return 1;
-}
+HG_PLAIN_SET(SetHGKFiltBf_CurPos, HGKFiltBf, int, CurPos)
 
 int GetHGKFiltBf_CurPos(HGKFiltBf *r)
 {
@@ -189,10 +174,7 @@ int ResetHGKFiltBf_FileName(HGKFiltBf *r)
     return 1;
 }
 
-char *DragHGKFiltBf_FileName(const HGKFiltBf *r)
-{
-    return r ? r->FileName : nullptr;
-}
+HG_PLAIN_GET(char *, DragHGKFiltBf_FileName, const HGKFiltBf, FileName, nullptr)
 
 int ResetHGKFiltBf_Buff(HGKFiltBf *r)
 {
@@ -203,10 +185,7 @@ int ResetHGKFiltBf_Buff(HGKFiltBf *r)
     return 1;
 }
 
-char *DragHGKFiltBf_Buff(const HGKFiltBf *r)
-{
-    return r ? r->Buff : nullptr;
-}
+HG_PLAIN_GET(char *, DragHGKFiltBf_Buff, const HGKFiltBf, Buff, nullptr)
 
 int PushHGKFiltBf_Buff(const HGKFiltBf *r, char **out)
 {
@@ -228,44 +207,12 @@ int SetHGKFiltBf_BfSize(HGKFiltBf *r, int n)
     return 1;
 }
 
-int GetHGKFiltBf_BfSize(const HGKFiltBf *r)
-{
-    return r ? r->BfSize : 0;
-}
-
-int SetHGKFiltBf_ParaPos(HGKFiltBf *r, int pos)
-{
-    if (!r)
-        return 0;
-    r->ParaPos = pos;
-    return 1;
-}
-
-int GetHGKFiltBf_ParaPos(const HGKFiltBf *r)
-{
-    return r ? r->ParaPos : 0;
-}
-
-int SetHGKFiltBf_ParaSize(HGKFiltBf *r, int n)
-{
-    if (!r)
-        return 0;
-    r->ParaSize = n;
-    return 1;
-}
-
-int GetHGKFiltBf_ParaSize(const HGKFiltBf *r)
-{
-    return r ? r->ParaSize : 0;
-}
-
-int SetHGKFiltBf_Unit(HGKFiltBf *r, int unit)
-{
-    if (!r)
-        return 0;
-    r->Unit = unit;
-    return 1;
-}
+HG_PLAIN_GET(int, GetHGKFiltBf_BfSize, const HGKFiltBf, BfSize, 0)
+HG_PLAIN_SET(SetHGKFiltBf_ParaPos, HGKFiltBf, int, ParaPos)
+HG_PLAIN_GET(int, GetHGKFiltBf_ParaPos, const HGKFiltBf, ParaPos, 0)
+HG_PLAIN_SET(SetHGKFiltBf_ParaSize, HGKFiltBf, int, ParaSize)
+HG_PLAIN_GET(int, GetHGKFiltBf_ParaSize, const HGKFiltBf, ParaSize, 0)
+HG_PLAIN_SET(SetHGKFiltBf_Unit, HGKFiltBf, int, Unit)
 
 int GetHGKFiltBf_Unit(const HGKFiltBf *r)
 {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "kit/hgk_field.h"
 #include "kit/hgk_mem.h"
 #include "text/hcct_fn.h"
 
@@ -55,27 +56,19 @@ int FreeHGUic(HGUic **uic)
     return 1;
 }
 
-#define KSP_UIC_FIELD(FIELD)                      \
-    int SetHGUic##FIELD(HGUic *uic, int value)    \
-    {                                             \
-        if (!uic)                                 \
-            return 0;                             \
-        uic->FIELD = value;                       \
-        return 1;                                 \
-    }                                             \
-    int GetHGUic##FIELD(const HGUic *uic)         \
-    {                                             \
-        return uic ? uic->FIELD : 0;              \
-    }
+// A plain field is one row: its setter and getter (0 for a NULL record).
+#define HGUIC_PLAIN(F)                                                                             \
+    HG_PLAIN_SET(SetHGUic##F, HGUic, int, F)                                                       \
+    HG_PLAIN_GET(int, GetHGUic##F, const HGUic, F, 0)
 
-KSP_UIC_FIELD(Env)
-KSP_UIC_FIELD(Wnd)
-KSP_UIC_FIELD(Display)
-KSP_UIC_FIELD(Word)
-KSP_UIC_FIELD(ListBox)
-KSP_UIC_FIELD(ComboBox)
+HGUIC_PLAIN(Env)
+HGUIC_PLAIN(Wnd)
+HGUIC_PLAIN(Display)
+HGUIC_PLAIN(Word)
+HGUIC_PLAIN(ListBox)
+HGUIC_PLAIN(ComboBox)
 
-#undef KSP_UIC_FIELD
+#undef HGUIC_PLAIN
 
 int PrintHGUicDisplay(const HGUic *uic, const char *text)
 {
