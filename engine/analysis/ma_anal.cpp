@@ -414,10 +414,9 @@ int FindFreeWord_KscCpNoun(MrpH *h, const char *ksc, Mrcln *primary, Mrcln *alte
 {
     if (!h || !ksc || !primary)
         return 0;
-    char *jsc = MakeKsc2Jsc(ksc);
-    int r = jsc ? FindFreeWord_JscCpNoun(h, jsc, primary, alternative, prefix) : 0;
-    HGMemFree(jsc);
-    return r;
+    return WithKsc2Jsc(ksc, 0, [&](const char *jsc) {
+        return FindFreeWord_JscCpNoun(h, jsc, primary, alternative, prefix);
+    });
 }
 
 int FindFreeJscWord(MrpH *h, const char *jsc, Mrcln *primary, Mrcln *alternative, int prefix)
@@ -431,10 +430,9 @@ int FindFreeKscWord(MrpH *h, const char *ksc, Mrcln *primary, Mrcln *alternative
 {
     if (!h || !ksc || !primary)
         return 0;
-    char *jsc = MakeKsc2Jsc(ksc);
-    int r = jsc ? FindFreeJscWord(h, jsc, primary, alternative, prefix) : 0;
-    HGMemFree(jsc);
-    return r;
+    return WithKsc2Jsc(ksc, 0, [&](const char *jsc) {
+        return FindFreeJscWord(h, jsc, primary, alternative, prefix);
+    });
 }
 
 int AnalMrp_JscHng_OneAndOne(MrpH *h, Mrsln *out, Mares *cand, const char *jsc)
@@ -553,10 +551,10 @@ int AnalMrp_KscHng(MrpH *h, const char *ksc, Mrsln **out)
     FreeMrsln(out);
     if (!h || !ksc || !*ksc || IsIncKscHngEach(ksc))
         return 0;
-    char *jsc = MakeKsc2Jsc(ksc);
     Mrsln *list = nullptr;
-    int n = jsc && *jsc ? AnalMrp_JscHng(h, jsc, &list) : 0;
-    HGMemFree(jsc);
+    int n = WithKsc2Jsc(ksc, 0, [&](const char *jsc) {
+        return *jsc ? AnalMrp_JscHng(h, jsc, &list) : 0;
+    });
     if (n > 0)
         *out = list;
     else
@@ -577,10 +575,9 @@ int AnalMrp_KscBodyConnect(MrpH *h, const char *tail, Mrsln **out, const Mrcln *
     if (!h || !tail || !out)
         return 0;
     FreeMrsln(out);
-    char *jsc = MakeKsc2Jsc(tail);
-    int n = jsc ? bodyConnect(h, jsc, out, content, 0, nullptr) : 0;
-    HGMemFree(jsc);
-    return n;
+    return WithKsc2Jsc(tail, 0, [&](const char *jsc) {
+        return bodyConnect(h, jsc, out, content, 0, nullptr);
+    });
 }
 
 int AnalMrp_JscWordConnect(MrpH *h, const char *jsc, int n, Mrsln **out)
@@ -636,13 +633,11 @@ int AnalMrp_KscWordConnect(MrpH *h, const char *ksc, int n, Mrsln **out)
         return 0;
     // n counts KS C 5601 bytes: the content part's length in the jamo code.
     char *head = HGStrNDup(ksc, n);
-    char *headJsc = head ? MakeKsc2Jsc(head) : nullptr;
-    char *jsc = MakeKsc2Jsc(ksc);
-    int count = 0;
-    if (headJsc && jsc)
-        count = AnalMrp_JscWordConnect(h, jsc, HGStrLen(headJsc), out);
+    int headLen = WithKsc2Jsc(head, -1, HGStrLen);
     HGMemFree(head);
-    HGMemFree(headJsc);
-    HGMemFree(jsc);
-    return count;
+    if (headLen < 0)
+        return 0;
+    return WithKsc2Jsc(ksc, 0, [&](const char *jsc) {
+        return AnalMrp_JscWordConnect(h, jsc, headLen, out);
+    });
 }

@@ -55,10 +55,8 @@ Mrec *FindFreeWord_KscSingle(MrpH *h, const char *ksc)
 {
     if (!h || !ksc)
         return nullptr;
-    char *jsc = MakeKsc2Jsc(ksc);
-    Mrec *r = jsc ? FindFreeWord_JscSingle(h, jsc) : nullptr;
-    HGMemFree(jsc);
-    return r;
+    return WithKsc2Jsc(ksc, nullptr,
+                       [&](const char *jsc) { return FindFreeWord_JscSingle(h, jsc); });
 }
 
 Mrec *FindMrpDic_JscPumsa(MrpH *h, const char *jsc, int pumsa)
@@ -82,10 +80,8 @@ Mrec *FindMrpDic_KscPumsa(MrpH *h, const char *ksc, int pumsa)
 {
     if (!h || !ksc)
         return nullptr;
-    char *jsc = MakeKsc2Jsc(ksc);
-    Mrec *r = jsc ? FindMrpDic_JscPumsa(h, jsc, pumsa) : nullptr;
-    HGMemFree(jsc);
-    return r;
+    return WithKsc2Jsc(ksc, nullptr,
+                       [&](const char *jsc) { return FindMrpDic_JscPumsa(h, jsc, pumsa); });
 }
 
 Mrec *FindBndMrpDic_JscPumsa(MdicH *bnd, const char *jsc, int pumsa)
@@ -99,10 +95,8 @@ Mrec *FindBndMrpDic_KscPumsa(MdicH *bnd, const char *ksc, int pumsa)
 {
     if (!bnd || !ksc || !boundPumsa(pumsa))
         return nullptr;
-    char *jsc = MakeKsc2Jsc(ksc);
-    Mrec *r = jsc ? FindBndMrpDic_JscPumsa(bnd, jsc, pumsa) : nullptr;
-    HGMemFree(jsc);
-    return r;
+    return WithKsc2Jsc(ksc, nullptr,
+                       [&](const char *jsc) { return FindBndMrpDic_JscPumsa(bnd, jsc, pumsa); });
 }
 
 Mrec *ControlIDNoun(Mrec *rec)

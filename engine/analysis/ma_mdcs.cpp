@@ -274,12 +274,9 @@ int InsMdcsH_KscUserDictWord(MdcsH *set, const char *ksc, int force)
         return 3;
     if (IsIncKscHngEach(ksc))
         return 7;
-    char *jsc = MakeKsc2Jsc(ksc);
-    if (!jsc)
-        return 6;
-    int code = InsMdcsH_JscUserDictWord(set, jsc, force);
-    HGMemFree(jsc);
-    return code;
+    return WithKsc2Jsc(ksc, 6, [&](const char *jsc) {
+        return InsMdcsH_JscUserDictWord(set, jsc, force);
+    });
 }
 
 int InsMdcsH_JscUserDictWord(MdcsH *set, const char *jsc, int force)

@@ -370,10 +370,10 @@ int AnalMrp_KscParRepCheck(MrpH *h, const char *ksc, Mrec *particle, Mrsln **out
     FreeMrsln(out);
     if (!h || !ksc || !particle || GetMrcifPumsa(particle) != 12 || !*ksc || IsIncKscHngEach(ksc))
         return 0;
-    char *jsc = MakeKsc2Jsc(ksc);
     Mrsln *list = nullptr;
-    int n = jsc && *jsc ? AnalMrp_JscParRepCheck(h, jsc, particle, &list, changed) : 0;
-    HGMemFree(jsc);
+    int n = WithKsc2Jsc(ksc, 0, [&](const char *jsc) {
+        return *jsc ? AnalMrp_JscParRepCheck(h, jsc, particle, &list, changed) : 0;
+    });
     if (n > 0)
         *out = list;
     else

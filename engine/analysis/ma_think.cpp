@@ -101,10 +101,10 @@ int ThinkMrp_KscHng(MrpH *h, const char *ksc, Mrsln **out)
     if (len < MA_THINK_MIN || len > MA_THINK_MAX || IsIncKscHngEach(ksc) ||
         !GetMaopt_Guess_Inc(&h->Opt))
         return 0;
-    char *jsc = MakeKsc2Jsc(ksc);
     Mrsln *list = nullptr;
-    int n = jsc && *jsc ? ThinkMrp_JscHng(h, jsc, &list) : 0;
-    HGMemFree(jsc);
+    int n = WithKsc2Jsc(ksc, 0, [&](const char *jsc) {
+        return *jsc ? ThinkMrp_JscHng(h, jsc, &list) : 0;
+    });
     if (n > 0)
         *out = list;
     else

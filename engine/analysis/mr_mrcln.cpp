@@ -383,12 +383,8 @@ int NewImportMrcln_KscString(Mrcln *l, const char *ksc, int mode)
     ResetMrcln(l);
     if (!*ksc)
         return 0;
-    char *jsc = MakeKsc2Jsc(ksc);
-    if (!jsc)
-        return 0;
-    int ok = NewImportMrcln_JscString(l, jsc, mode);
-    HGMemFree(jsc);
-    return ok;
+    return WithKsc2Jsc(ksc, 0,
+                       [&](const char *jsc) { return NewImportMrcln_JscString(l, jsc, mode); });
 }
 
 int NewImportMrcln_JscString(Mrcln *l, const char *jsc, int mode)

@@ -171,14 +171,17 @@ int ImportMdicH_ParaString(MdicH *h, const char *line, int *status, int codeMode
             *status = MDIC_LINE_EMPTY;
             return 1;
         }
-        char *jsc = MakeKsc2Jsc(entry);
-        if (!jsc || !jsc[0] || (isMark(jsc[0]) && !jsc[1])) {
-            HGMemFree(jsc);
+        // No jamo code, or a lone mark: no word on the line.
+        bool coded = WithKsc2Jsc(entry, false, [&](const char *jsc) {
+            if (!jsc[0] || (isMark(jsc[0]) && !jsc[1]))
+                return false;
+            rec = MakeMrec_JscString(jsc);
+            return true;
+        });
+        if (!coded) {
             *status = MDIC_LINE_NOCODE;
             return 1;
         }
-        rec = MakeMrec_JscString(jsc);
-        HGMemFree(jsc);
     } else {
         rec = CreateMrec();
         if (rec && SetMrec_Word(rec, entry) != 1)

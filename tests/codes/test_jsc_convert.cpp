@@ -501,3 +501,40 @@ TEST(MakeConverters, AllocationFailureGivesNull)
         HGMemFree(p);
     }
 }
+
+TEST(WithKsc2Jsc, HandsTheCopyOnOnlyWhenTheConversionGivesOne)
+{
+    const std::string notCalled = "<not called>";
+    struct Case {
+        const char *name;
+        std::string ks;
+        bool null;                    // NULL text instead of ks
+        char *(*make)(const char *);
+        int failAfter;                // allocation seam, -1 off
+        std::string seen;             // the jamo text use is given
+    } cases[] = {
+        {"a word", ksc("한글"), false, MakeKsc2Jsc, -1, bytes({0x94, 0xA3, 0xC5, 0x82, 0xBB, 0xC9})},
+        {"an empty conversion still goes to use", "\xb0", false, MakeKsc2Jsc, -1, ""},
+        {"another converter", "@G" + ksc("ㄴ"), false, MakeKsc2Jsc_EX, -1, bytes({0xC5})},
+        {"empty text", "", false, MakeKsc2Jsc, -1, notCalled},
+        {"NULL text", "", true, MakeKsc2Jsc, -1, notCalled},
+        {"no Johab code", ksc("가") + "\xa2\xe6", false, MakeKsc2Jsc, -1, notCalled},
+        {"the copy cannot be allocated", ksc("한글"), false, MakeKsc2Jsc, 0, notCalled},
+    };
+    for (const Case &c : cases) {
+        std::string seen = notCalled;
+        testing::internal::CaptureStdout();
+        HGMemFailAfter(c.failAfter);
+        int answer = WithKsc2Jsc(
+            c.null ? nullptr : c.ks.c_str(), -1,
+            [&](const char *jsc) {
+                seen = jsc;
+                return 1;
+            },
+            c.make);
+        HGMemFailAfter(-1);
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(seen, c.seen) << c.name;
+        EXPECT_EQ(answer, c.seen == notCalled ? -1 : 1) << c.name;
+    }
+}
