@@ -169,12 +169,11 @@ char *MakeMrec_VerbAlloWord(const Mrec *rec, int variant)
             return nullptr;
         }
         return editWord(w, n, variant == 2 ? 1 : 2, nullptr, 0);
-    case 96: // 러: 러 is appended
+    case 96: // 러: the initial ㄹ is appended, its ㅓ being the ending's
         if (n < 2)
             return nullptr;
         add[0] = kChoRieul;
-        add[1] = kJungEo;
-        return editWord(w, n, 0, add, 2);
+        return editWord(w, n, 0, add, 1);
     case 112: // 르: ㄹ + 으 becomes final ㄹ + initial ㄹ
         if (n < 2)
             return nullptr;
@@ -256,7 +255,7 @@ char *MakeMrec_VerbBasicWord(const Mrec *rec)
         return editWord(w, n, 0, add, 2);
     }
     case 96:
-        return n >= 4 ? editWord(w, n, 2, nullptr, 0) : nullptr;
+        return n >= 3 ? editWord(w, n, 1, nullptr, 0) : nullptr;
     case 112:
         if (n < 4)
             return nullptr;

@@ -73,6 +73,8 @@ const Spec oiAllo = S(7, "돼").allo().irv(IRV_ETC).etc(IRV_ETC_OI);
 const Spec etcAe = S(7, "대").irv(IRV_ETC).etc(IRV_ETC_AE);
 const Spec etcO = S(7, "오").irv(IRV_ETC).etc(IRV_ETC_O);
 const Spec nohBase = S(7, "놓").irv(IRV_ETC).etc(IRV_ETC_NOH);
+const Spec ryeBase = S(7, "이르").sound(64).irv(IRV_RYE).vw(64);
+const Spec ryeAllo = SJ(7, "\x8D\xBD\x87\xBB\x87").allo().irv(IRV_RYE).vw(64); // 이르ㄹ
 
 // Endings: bound type 0 that suits any left and follows a verb; 2, 4, 6.
 Spec end0(const char *w = "고") { return S(13, w).sound(96).lim(8); }
@@ -171,6 +173,11 @@ TEST(IrvEndings, ByClassFormAndBoundType)
          {R(end2(64))}, 1},
         {"RYE allomorph, bt 0", CheckIRV_RYE_TRE, S(7, "러").allo().irv(IRV_RYE).vw(64),
          {R(end0())}, 0},
+        // 러변격: 이르ㄹ takes the 어 forms written from ㅓ (이르러), the base none
+        {"RYE 이르ㄹ, ㅓ", CheckIRV_RYE_TRE, ryeAllo, {R(SJ(13, "\xA7").allo().vw(64))}, 1},
+        {"RYE 이르ㄹ, ㅏ", CheckIRV_RYE_TRE, ryeAllo, {R(SJ(13, "\xA3").allo().vw(32))}, 0},
+        {"RYE 이르ㄹ, bt 4", CheckIRV_RYE_TRE, ryeAllo, {R(S(13, "서").bt(4))}, 0},
+        {"RYE 이르, 어", CheckIRV_RYE_TRE, ryeBase, {R(end2(64))}, 0},
         {"I base, bt 0", CheckIRV_I_TRE, S(7, "치").sound(64).irv(IRV_I), {R(end0())}, 1},
 
         // 거라변격, 너라변격
@@ -249,6 +256,14 @@ TEST(IrvPreFinalEndings, ByClassFormAndBoundType)
          {R(S(14, "시").pre(64).bt(4)), afterPte}, 1},
         {"P base, bt 6", CheckIRV_P_PTE, S(7, "돕").sound(32).irv(IRV_P),
          {R(S(14, "으시").pre(64).y(64).lim(8)), afterPte}, 0},
+        // 러변격: 이르ㄹ + ㅓㅆ (이르렀다); the bt 4 ㅆ of 갔다 stays out
+        {"RYE 이르ㄹ, ㅓㅆ", CheckIRV_RYE_PTE, ryeAllo,
+         {R(SJ(14, "\xA7\xD6").allo().pre(64).vw(64)), afterPte}, 1},
+        {"RYE 이르ㄹ, ㅏㅆ", CheckIRV_RYE_PTE, ryeAllo,
+         {R(SJ(14, "\xA3\xD6").allo().pre(64).vw(32)), afterPte}, 0},
+        {"RYE 이르ㄹ, ㅆ of bt 4", CheckIRV_RYE_PTE, ryeAllo,
+         {R(SJ(14, "\xD6").pre(64).bt(4)), afterPte}, 0},
+        {"RYE 이르, 었", CheckIRV_RYE_PTE, ryeBase, {R(S(14, "었").pre(64).vw(64)), afterPte}, 0},
         // the allomorph's pre-final cells use the ㄹ-drop onsets without the
         // narrowing of its ending cell
         {"R allomorph, 는데", CheckIRV_R_PTE, rAllo, {R(pte0("는데")), afterPte}, 0},
@@ -289,6 +304,10 @@ TEST(IrvAuxiliaries, ByClassFormAndBoundType)
          {R(aux("보").allo())}, 0},
         {"NYERA base, base auxiliary", CheckIRV_NYERA_AUX, nyeraBase, {R(aux("보"))}, 1},
         {"P base, bt 2", CheckIRV_P_AUX, S(7, "돕").irv(IRV_P).vw(64), {R(aux("어").vw(64))}, 0},
+        {"RYE 이르ㄹ, ㅓ해", CheckIRV_RYE_AUX, ryeAllo,
+         {R(SJ(10, "\xA7\x94\xA4").aux(AUX_HAE).allo().vw(64))}, 1},
+        {"RYE 이르ㄹ, ㅏ해", CheckIRV_RYE_AUX, ryeAllo,
+         {R(SJ(10, "\xA3\x94\xA4").aux(AUX_HAE).allo().vw(32))}, 0},
         {"ETC A base", CheckIRV_ETC_A_AUX, S(7, "가").irv(IRV_ETC).etc(IRV_ETC_A), {R(aux("보"))},
          1},
         {"ETC A allomorph", CheckIRV_ETC_A_AUX, S(7, "가").allo().irv(IRV_ETC).etc(IRV_ETC_A),
@@ -328,6 +347,8 @@ TEST(IrvNominalEndings, ByClassAndForm)
         {"P allomorph, N 16", CheckIRV_P_NME, S(7, "도우").allo().irv(IRV_P), {nme(16)}, 1},
         {"R allomorph, N 64", CheckIRV_R_NME, rAllo, {nme(64)}, 0},
         {"R base, N 16", CheckIRV_R_NME, rBase, {nme(16)}, 1},
+        {"RYE 이르, N 16", CheckIRV_RYE_NME, ryeBase, {nme(16)}, 1},
+        {"RYE 이르ㄹ, N 16", CheckIRV_RYE_NME, ryeAllo, {nme(16)}, 0},
         {"H allomorph, N 16", CheckIRV_H_NME, S(7, "그러").allo().irv(IRV_H).hallo(2), {nme(16)},
          1},
         {"KYERA allomorph, N 16", CheckIRV_KYERA_NME, S(7, "가").allo().irv(IRV_KYERA), {nme(16)},
