@@ -54,6 +54,18 @@ Mrec *findFreeWord(MrpH *h, const char *jsc)
         return nullptr;
     return IsMdicFkeyLoaded(free) ? FindMdicH_FkeyWord(free, jsc) : FindMdicH_Word(free, jsc);
 }
+
+// Appends the homograph run that starts at first.
+bool adoptRun(Mrcln *list, const Mrec *first)
+{
+    for (const Mrec *r = first; r; r = r->Next) {
+        if (!AdoptMrcln_Mrec(list, r))
+            return false;
+        if (!r->Next || CompMrec_Word(r->Next, r) != 0)
+            break;
+    }
+    return true;
+}
 } // namespace
 
 int CatchFreeWord_MrecClone(MrpH *h, Mrcln *list, Mrcln *ci)
@@ -66,6 +78,10 @@ int CatchFreeWord_MrecClone(MrpH *h, Mrcln *list, Mrcln *ci)
         return 1;
     Mrec *rec = LocateMrcln_Mrec(ci, 0);
     if (!rec || !AlignMrcln_MrecClone(list, rec))
+        return 0;
+    // A user word adds its readings to the free dictionary's.
+    if (h->Mdcs.User && DragMrec_MdicH(rec) == h->Mdcs.User &&
+        !adoptRun(list, findFreeWord(h, rec->Word)))
         return 0;
     if (GetMaopt_WordLevel_Stop(&h->Opt) == 1) {
         for (Marec *m = list->Head; m; m = m->Next) {

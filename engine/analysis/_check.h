@@ -13,7 +13,8 @@
 // tried.
 int CheckMares(MrpH *h, Mrsln *out, Mares *cand);
 // Fills list with the homographs to try for the content part (left empty
-// when it does not hold exactly one record). 1/0.
+// when it does not hold exactly one record); a user word's are followed by
+// the free dictionary's. 1/0.
 int CatchFreeWord_MrecClone(MrpH *h, Mrcln *list, Mrcln *ci);
 // A candidate without a function part.
 int CheckMares_CenOnly(MrpH *h, Mrsln *out, Mares *cand);

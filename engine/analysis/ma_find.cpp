@@ -63,14 +63,18 @@ Mrec *FindMrpDic_JscPumsa(MrpH *h, const char *jsc, int pumsa)
 {
     if (!h || !jsc)
         return nullptr;
-    Mrec *first;
-    if (freePumsa(pumsa))
-        first = FindFreeWord_JscSingle(h, jsc);
-    else if (boundPumsa(pumsa))
-        first = FindMdicH_FkeyWord(h->Mdcs.Bnd, jsc);
-    else
+    Mrec *r;
+    if (freePumsa(pumsa)) {
+        Mrec *first = FindFreeWord_JscSingle(h, jsc);
+        r = firstWithPumsa(first, pumsa);
+        // A user word hides none of the free dictionary's homographs.
+        if (!r && first && h->Mdcs.User && DragMrec_MdicH(first) == h->Mdcs.User)
+            r = firstWithPumsa(FindMdicH_FkeyWord(h->Mdcs.Free, jsc), pumsa);
+    } else if (boundPumsa(pumsa)) {
+        r = firstWithPumsa(FindMdicH_FkeyWord(h->Mdcs.Bnd, jsc), pumsa);
+    } else {
         return nullptr;
-    Mrec *r = firstWithPumsa(first, pumsa);
+    }
     if (r && pumsa == 19 && GetMaopt_SfnSpcType_Exc(&h->Opt) == 1 && IsMrcifSfxNounSpaceType(r))
         return nullptr;
     return r;

@@ -12,8 +12,9 @@ struct Mrec;
 // the first dictionary holding the word wins.
 Mrec *FindFreeWord_JscSingle(MrpH *h, const char *jsc);
 Mrec *FindFreeWord_KscSingle(MrpH *h, const char *ksc);
-// Parts of speech 1-9, 11, 31 through FindFreeWord_JscSingle, 10 and 12-20
-// in the bound dictionary, others NULL.
+// Parts of speech 1-9, 11, 31 through FindFreeWord_JscSingle (a user word
+// without that part of speech goes on to the free dictionary's homographs),
+// 10 and 12-20 in the bound dictionary, others NULL.
 Mrec *FindMrpDic_JscPumsa(MrpH *h, const char *jsc, int pumsa);
 Mrec *FindMrpDic_KscPumsa(MrpH *h, const char *ksc, int pumsa);
 // Only parts of speech 10 and 12-20, in the given bound dictionary.

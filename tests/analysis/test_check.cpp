@@ -203,7 +203,11 @@ TEST(CatchFreeWord_MrecClone, HomographsToTry)
     adsf.add(S(7, "공부").soft(1));
     Mrec *plain = adsf.add(S(1, "노력"));
     Mrec *notInFree = adsf.add(S(1, "수고").soft(4));
+    Dic user;
+    Mrec *userWord = user.add(S(1, "공부").loc(9));
+    Mrec *userOnly = user.add(S(1, "수고").loc(8));
     Handle h(free.get());
+    h.h.Mdcs.User = user.get();
     struct Case {
         const char *name;
         Mrec *rec;
@@ -212,6 +216,8 @@ TEST(CatchFreeWord_MrecClone, HomographsToTry)
         {"a refined term takes the free dictionary's homographs", refined, "1@0 6@1"},
         {"a plain word keeps its own", plain, "1@2"},
         {"a refined term missing from the free dictionary keeps its own", notInFree, "1@3"},
+        {"a user word comes before the free dictionary's homographs", userWord, "1@9 1@0 6@1"},
+        {"a user word missing from the free dictionary keeps its own", userOnly, "1@8"},
     };
     for (const Case &c : cases) {
         Mrcln ci{}, list{};

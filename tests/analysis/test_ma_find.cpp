@@ -60,7 +60,7 @@ TEST(FindFreeWord, FirstDictionaryHoldingTheWordWins)
     }
 }
 
-TEST(FindFreeWord, UserWordsComeFirstAndHideFreeWords)
+TEST(FindFreeWord, UserWordsComeFirstAndKeepFreeWords)
 {
     Loaded t;
     ASSERT_NE(t.h, nullptr);
@@ -70,15 +70,19 @@ TEST(FindFreeWord, UserWordsComeFirstAndHideFreeWords)
     ASSERT_NE(ga, nullptr);
     EXPECT_EQ(DragMrec_MdicH(ga), user);
     EXPECT_EQ(GetMrcifPumsa(ga), 1);
-    EXPECT_EQ(FindMrpDic_JscPumsa(t.h, jsc("가").c_str(), 7), nullptr)
-        << "the user record's run is the only one tried";
+    EXPECT_EQ(FindMrpDic_JscPumsa(t.h, jsc("가").c_str(), 1), ga);
+    const Mrec *verb = FindMrpDic_JscPumsa(t.h, jsc("가").c_str(), 7);
+    ASSERT_NE(verb, nullptr) << "the free dictionary's homographs follow the user record's";
+    EXPECT_NE(DragMrec_MdicH(verb), user);
+    EXPECT_EQ(GetMrcifPumsa(verb), 7);
+    EXPECT_EQ(FindMrpDic_JscPumsa(t.h, jsc("키보드").c_str(), 7), nullptr);
     EXPECT_NE(FindFreeWord_JscSingle(t.h, jsc("키보드").c_str()), nullptr);
 
     SetMaopt_User_Use(t.opt(), 0);
     ga = FindFreeWord_JscSingle(t.h, jsc("가").c_str());
     ASSERT_NE(ga, nullptr);
     EXPECT_EQ(GetMrcifPumsa(ga), 7);
-    EXPECT_NE(FindMrpDic_JscPumsa(t.h, jsc("가").c_str(), 7), nullptr);
+    EXPECT_EQ(FindMrpDic_JscPumsa(t.h, jsc("가").c_str(), 7), verb);
     EXPECT_EQ(FindFreeWord_JscSingle(t.h, jsc("키보드").c_str()), nullptr)
         << "the user dictionary is never consulted";
     SetMaopt_User_Use(t.opt(), 2);

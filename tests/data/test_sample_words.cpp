@@ -13,6 +13,7 @@
 #include "analysis/mr_mrsln.h"
 #include "reading_text.h"
 #include "support/ksc.h"
+#include "support/tempdir.h"
 
 namespace {
 
@@ -32,6 +33,18 @@ std::vector<std::string> words(const std::string &name)
             out.push_back(line);
     }
     return out;
+}
+
+// Every reading of a word, as text.
+std::vector<std::string> readingsOf(MrpH *h, const std::string &word)
+{
+    Mrsln *list = nullptr;
+    AnalMrp_KscHng(h, ksptest::ksc(word).c_str(), &list);
+    std::vector<std::string> got;
+    for (const Mares *r = list ? list->Head : nullptr; r; r = r->Next)
+        got.push_back(ksptest::readingText(r));
+    FreeMrsln(&list);
+    return got;
 }
 
 TEST(SampleWords, GoodWordsHaveReadingsAndBadWordsNone)
@@ -81,12 +94,7 @@ TEST(SampleWords, NamedReadingsAreAmongTheResults)
     ASSERT_NE(h, nullptr);
     std::string misses;
     for (const std::string &w : order) {
-        Mrsln *list = nullptr;
-        AnalMrp_KscHng(h, ksptest::ksc(w).c_str(), &list);
-        std::vector<std::string> got;
-        for (const Mares *r = list ? list->Head : nullptr; r; r = r->Next)
-            got.push_back(ksptest::readingText(r));
-        FreeMrsln(&list);
+        std::vector<std::string> got = readingsOf(h, w);
         for (const std::string &r : want[w]) {
             if (std::find(got.begin(), got.end(), r) != got.end())
                 continue;
@@ -99,6 +107,39 @@ TEST(SampleWords, NamedReadingsAreAmongTheResults)
     }
     FreeMrpH(&h);
     EXPECT_TRUE(misses.empty()) << "readings not found (word, reading, results):" << misses;
+}
+
+// A user word adds readings and removes none: with stems of the free
+// dictionary in a user list, their words keep every reading they had.
+TEST(SampleWords, UserWordsKeepTheFreeDictionarysReadings)
+{
+    ksptest::TempDir dir;
+    std::string user = dir.write("user.txt", ksptest::ksc("가\n감\n일\n"));
+    std::string profile =
+        dir.write("kspprof.ini", "[DICMAN]\nFREE=" + kDir + "free.dic\nBND=" + kDir +
+                                     "bnd.dic\nUSERNUM=1\nUSER1=" + user + "\n");
+    MrpH *plain = MakeMrpH_Ext((kDir + "kspprof.ini").c_str(), kDir.c_str(), 2);
+    MrpH *withUser = MakeMrpH_Ext(profile.c_str(), nullptr, 2);
+    if (!plain || !withUser) {
+        FreeMrpH(&plain);
+        FreeMrpH(&withUser);
+        FAIL() << "the sample dictionaries do not load";
+    }
+    std::string lost;
+    for (const char *w : {"갔습니다", "감았다", "일했다", "감", "일"}) {
+        std::vector<std::string> before = readingsOf(plain, w), after = readingsOf(withUser, w);
+        EXPECT_FALSE(before.empty()) << w;
+        for (const std::string &r : before)
+            if (std::find(after.begin(), after.end(), r) == after.end())
+                lost += "\n  " + std::string(w) + "\t" + r;
+    }
+    EXPECT_EQ(lost, "") << "readings lost to the user list";
+    for (const char *w : {"가", "감", "일"}) {
+        std::vector<std::string> got = readingsOf(withUser, w);
+        EXPECT_EQ(got.empty() ? "" : got.front(), std::string(w) + "/1") << "the user noun first";
+    }
+    FreeMrpH(&plain);
+    FreeMrpH(&withUser);
 }
 
 } // namespace
