@@ -415,7 +415,9 @@ Mrec *ReadMrec_EditMode(int fd)
         unsigned char mrcif[kMrcifSize];
         HGMemCpy(mrcif, buf + n, kMrcifSize);
         buf[n] = 0;
-        ok = SetMrec_Word(rec, reinterpret_cast<char *>(buf)) == 1;
+        // A NUL inside the word would cut it short.
+        const char *word = reinterpret_cast<char *>(buf);
+        ok = HGStrLen(word) == n && SetMrec_Word(rec, word) == 1;
         decodeMrcif(mrcif, rec);
     }
     if (buf != small)

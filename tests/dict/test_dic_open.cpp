@@ -216,6 +216,7 @@ TEST(OpenMdicH, CorruptRecordsFailTheLookUpsThatNeedThem)
         {"word length 0x7FFFFFFF", dictest::patched("rec:2=7fffffff"), three, kRead},
         {"word length 0", dictest::patched("rec:2=00000000"), three, kRead},
         {"word length past the end", dictest::patched("rec:2=00010000"), three, kRead},
+        {"a NUL byte inside the word", dictest::patched("rec:2+13=00"), three, kRead},
         {"LocPos not its slot", {}, "가 noun\n나 noun\n다 noun locpos=7\n", kRead},
         {"flag byte 0xC7", dictest::patched("rec:2=c7", dictest::packed()), three, kRead},
         {"flag byte with L 0", dictest::patched("rec:2=40", dictest::packed()), three, kRead},
