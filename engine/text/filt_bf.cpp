@@ -26,6 +26,21 @@ int readUpTo(int fd, char *buf, int n)
     }
     return got;
 }
+
+// The window ends in CR and the file goes on: an LF next in the file
+// completes the line end inside the window, any other byte is left there.
+int takeSplitLF(HGKFiltBf *r)
+{
+    char c = 0;
+    int got = HGFileRead(r->FD, &c, 1);
+    if (got < 0)
+        return 0;
+    if (got == 1 && c == '\n') {
+        r->Buff[r->BfSize++] = c;
+        r->Buff[r->BfSize] = 0;
+    }
+    return MoveHGKFiltBf_CurPos(r, got == 1 && c != '\n' ? -1 : 0, 1) < 0 ? 0 : 1;
+}
 } // namespace
 
 HGKFiltBf *CreateHGKFiltBf()
@@ -33,7 +48,7 @@ HGKFiltBf *CreateHGKFiltBf()
     HGKFiltBf *r = static_cast<HGKFiltBf *>(HGMemAlloc(sizeof(HGKFiltBf)));
     if (!r)
         return nullptr;
-    r->Buff = static_cast<char *>(HGMemAlloc(HGKFILTBF_WINDOW + 1));
+    r->Buff = static_cast<char *>(HGMemAlloc(HGKFILTBF_BUFFER));
     if (!r->Buff) {
         HGMemFree(r);
         return nullptr;
@@ -51,7 +66,7 @@ int InitHGKFiltBf(HGKFiltBf *r)
     r->FD = -1;
     r->FileSize = 0;
     r->CurPos = 0;
-    HGMemSet(r->Buff, 0, HGKFILTBF_WINDOW + 1);
+    HGMemSet(r->Buff, 0, HGKFILTBF_BUFFER);
     r->BfSize = 0;
     r->Unit = 1;
     r->ParaPos = 0;
@@ -268,6 +283,8 @@ int TuneCRLF_HGKFiltBf(HGKFiltBf *r)
     int keep = HGGetTextLastLinePos(r->Buff);
     if (keep > r->BfSize)
         keep = r->BfSize;
+    if (keep == r->BfSize && r->Buff[keep - 1] == '\r' && r->CurPos < r->FileSize)
+        return takeSplitLF(r);
     if (MoveHGKFiltBf_CurPos(r, keep - r->BfSize, 1) < 0)
         return 0;
     r->Buff[keep] = 0;

@@ -3,15 +3,17 @@
 #ifndef KSP_TEXT_FILT_BF_H
 #define KSP_TEXT_FILT_BF_H
 
-// Text bytes of a window; the buffer holds one more for the terminator.
+// Text bytes of a window read; the buffer holds one more for the LF of a
+// CR LF pair that the window's edge splits, and one for the terminator.
 constexpr int HGKFILTBF_WINDOW = 32767;
+constexpr int HGKFILTBF_BUFFER = HGKFILTBF_WINDOW + 2;
 
 struct HGKFiltBf {
     char *FileName; // owned copy of the path when opened by name
     int FD;         // -1 when none
     int FileSize;
     int CurPos;     // where the next window begins
-    char *Buff;     // owned, HGKFILTBF_WINDOW + 1 bytes, always terminated
+    char *Buff;     // owned, HGKFILTBF_BUFFER bytes, always terminated
     int BfSize;     // text bytes in Buff
     int Unit;       // 1 windows, 2 lines
     int ParaPos;    // file offset of the current line
@@ -54,7 +56,8 @@ int GetHGKFiltBf_Unit(const HGKFiltBf *r);
 int IsEOF_HGKFiltBf(HGKFiltBf *r);
 // Reads the window at CurPos; a 0 byte of the file reads as a blank.
 int ReadHGKFiltBf(HGKFiltBf *r);
-// Cuts the window just after its last line end and moves the file back.
+// Cuts the window just after its last line end and moves the file back; a
+// window ending in CR takes the LF that follows it in the file.
 int TuneCRLF_HGKFiltBf(HGKFiltBf *r);
 
 // Frees *out and stores the line at ParaPos with its line end there.

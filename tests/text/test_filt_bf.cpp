@@ -68,7 +68,9 @@ TEST(HGKFiltBf, WindowsEndAfterTheirLastLineEnd)
         {"100-byte lines", lines(400, 100), {32700, 7300}},
         {"one line longer than a window", std::string(40000, 'x'), {32767, 7233}},
         {"last line without its end", "ab\ncd\nef", {6, 2}},
-        {"CR LF split by the window edge", std::string(32766, 'a') + "\r\nb\n", {32767, 3}},
+        {"CR LF split by the window edge", std::string(32766, 'a') + "\r\nb\n", {32768, 2}},
+        {"CR alone at the window edge", std::string(32766, 'a') + "\rb\n", {32767, 2}},
+        {"CR at the window edge, then the end", std::string(32766, 'a') + "\r", {32767}},
         {"empty file", "", {}},
     };
     for (const Case &c : cases) {
@@ -110,7 +112,8 @@ TEST(HGKFiltBf, ParagraphCursorDeliversEachLineWithItsEnd)
         std::vector<int> sizes;
     } cases[] = {
         {"CR LF and LF", "a\r\nbc\n", {3, 3}},
-        {"CR LF split by the window edge", std::string(32766, 'a') + "\r\nb\n", {32767, 1, 2}},
+        {"CR LF split by the window edge", std::string(32766, 'a') + "\r\nb\n", {32768, 2}},
+        {"CR alone at the window edge", std::string(32766, 'a') + "\rb\n", {32767, 2}},
         {"line longer than a window", std::string(40000, 'x') + "\nz\n", {32767, 7234, 2}},
         {"last line without its end", "a\nbc", {2, 2}},
     };
