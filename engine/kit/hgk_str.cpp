@@ -47,6 +47,12 @@ inline bool asciiTrailPair(unsigned char lead, unsigned char trail)
     return false;
 }
 
+// Whether the byte at p begins a two-byte character.
+inline bool leadByte(const unsigned char *p)
+{
+    return p[0] >= 0x80 && (p[1] >= 0x80 || asciiTrailPair(p[0], p[1]));
+}
+
 // Shared scan of HGStrLwr and HGStrUpr: bytes from..to shift by delta.
 char *shiftCase(char *s, unsigned char from, unsigned char to, int delta)
 {
@@ -56,7 +62,7 @@ char *shiftCase(char *s, unsigned char from, unsigned char to, int delta)
             if (c >= from && c <= to)
                 *p = static_cast<unsigned char>(c + delta);
             ++p;
-        } else if (p[1] >= 0x80 || asciiTrailPair(c, p[1])) {
+        } else if (leadByte(p)) {
             p += 2;
         } else {
             ++p; // a lone high byte; the next one is read as ASCII
@@ -228,19 +234,24 @@ int HGStrCmpEx(const char *a, const char *b, int fold)
         return HGStrCmp(a, b);
     const unsigned char *p = reinterpret_cast<const unsigned char *>(a);
     const unsigned char *q = reinterpret_cast<const unsigned char *>(b);
+    // Trail bytes of two-byte characters, each string for itself, are no
+    // letters.
+    bool trailP = false, trailQ = false;
     for (;; ++p, ++q) {
         int x = *p, y = *q;
         if (x == y) {
             if (!x)
                 return 0;
-            continue;
+        } else {
+            if (!trailP && x >= 'A' && x <= 'Z')
+                x += 32;
+            if (!trailQ && y >= 'A' && y <= 'Z')
+                y += 32;
+            if (x != y)
+                return x - y;
         }
-        if (x >= 'A' && x <= 'Z')
-            x += 32;
-        if (y >= 'A' && y <= 'Z')
-            y += 32;
-        if (x != y)
-            return x - y;
+        trailP = !trailP && leadByte(p);
+        trailQ = !trailQ && leadByte(q);
     }
 }
 

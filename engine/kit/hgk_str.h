@@ -24,6 +24,8 @@ char *HGStrSet(char *s, int c);
 // Comparisons: bytes taken unsigned.
 int HGStrCmp(const char *a, const char *b);
 int HGStrNCmp(const char *a, const char *b, int n);
+// fold not 0: ASCII letters compare without case; two-byte characters are
+// passed over as HGStrLwr does.
 int HGStrCmpEx(const char *a, const char *b, int fold);
 
 // Searches: pointers into s, positions as byte offsets (-1 for none).

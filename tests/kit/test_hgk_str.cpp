@@ -268,7 +268,7 @@ TEST(HGStrCmp, OrdersBytesUnsigned)
 TEST(HGStrCmpEx, FoldsAsciiLettersOnly)
 {
     struct Case {
-        const char *a, *b;
+        std::string a, b;
         int fold, cmp;
     } cases[] = {
         {"ABC", "abd", 1, 'c' - 'd'},
@@ -280,9 +280,15 @@ TEST(HGStrCmpEx, FoldsAsciiLettersOnly)
         {"ABC", "ab", 1, 'c'},        // the shorter string sorts first
         {"\xc0", "\xe0", 1, 0xC0 - 0xE0},
         {"", "", 1, 0},
+        // the trail byte of an extension syllable is no letter
+        {ksc("갂"), ksc("갵"), 1, 0x41 - 0x61},
+        {ksc("갂") + "A", ksc("갂") + "a", 1, 0},
+        {ksc("가") + "B", ksc("가") + "b", 1, 0},
+        {"\xc6\x41", "\xc6\x61", 1, 0x41 - 0x61}, // a trail byte against an ASCII a
     };
     for (const Case &c : cases)
-        EXPECT_EQ(HGStrCmpEx(c.a, c.b, c.fold), c.cmp) << c.a << " " << c.b << " " << c.fold;
+        EXPECT_EQ(HGStrCmpEx(c.a.c_str(), c.b.c_str(), c.fold), c.cmp)
+            << hex(c.a) << " / " << hex(c.b) << " " << c.fold;
 }
 
 TEST(HGStrStr, FindsFirstAndLastOccurrences)
