@@ -468,11 +468,15 @@ int AnalMrp_JscHng_MultiAdverb(MrpH *h, Mrsln *out, Mares *cand, const char *jsc
     if (!IsJsc_AllHng(jsc) || GetJscSyllableNum(jsc) != 4 || len % 2 != 0 ||
         !isInitial(static_cast<unsigned char>(jsc[len / 2])))
         return 0;
-    Mrec *adv = FindMrpDic_JscPumsa(h, jsc + len / 2, 6);
-    if (!adv)
+    char first[MA_REMAIN_SIZE];
+    if (!copyHead(first, sizeof first, jsc, len / 2))
+        return 0;
+    Mrec *adv1 = FindMrpDic_JscPumsa(h, first, 6);
+    Mrec *adv2 = adv1 ? FindMrpDic_JscPumsa(h, jsc + len / 2, 6) : nullptr;
+    if (!adv2)
         return 0;
     ResetMares(cand);
-    if (!AdoptMrcln_Mrec(&cand->ci, adv) || !AdoptMrcln_Mrec(&cand->ci, adv))
+    if (!AdoptMrcln_Mrec(&cand->ci, adv1) || !AdoptMrcln_Mrec(&cand->ci, adv2))
         return 0;
     return AdoptMrsln_Mares(out, cand);
 }

@@ -475,14 +475,28 @@ TEST(AnalMrpConnect, BodyConnectAfterAGivenContent)
 // analysis offers only words of an odd number of syllables, so it never is.
 TEST(AnalMrp_JscHng_MultiAdverb, ReadsADoubledAdverbOnlyWhenAsked)
 {
-    Lexicon lx("반짝 adverb\n", "가 particle\n");
+    Lexicon lx("반짝 adverb\n살짝 adverb\n", "가 particle\n");
+    struct Case {
+        const char *word;
+        int result;
+        const char *reading;
+    } cases[] = {
+        {"반짝반짝", 1, "반짝/6+반짝/6"},
+        {"살짝반짝", 1, "살짝/6+반짝/6"},
+        {"반짝살짝", 1, "반짝/6+살짝/6"},
+        {"번쩍반짝", 0, ""}, // each half must be an adverb
+        {"반짝번쩍", 0, ""},
+        {"반짝", 0, ""},
+    };
     Mares cand;
     InitMares(&cand);
-    List out;
-    out.l = CreateMrsln();
-    EXPECT_EQ(AnalMrp_JscHng_MultiAdverb(lx.h, out.get(), &cand, jsc("반짝반짝").c_str()), 1);
-    EXPECT_EQ(readings(out.get()), "반짝/6+반짝/6");
-    EXPECT_EQ(AnalMrp_JscHng_MultiAdverb(lx.h, out.get(), &cand, jsc("반짝").c_str()), 0);
+    for (const Case &c : cases) {
+        List out;
+        out.l = CreateMrsln();
+        EXPECT_EQ(AnalMrp_JscHng_MultiAdverb(lx.h, out.get(), &cand, jsc(c.word).c_str()), c.result)
+            << c.word;
+        EXPECT_EQ(readings(out.get()), c.reading) << c.word;
+    }
     ResetMares(&cand);
     List word;
     EXPECT_EQ(AnalMrp_KscHng(lx.h, ksc("반짝반짝").c_str(), word.out()), 0);
