@@ -200,16 +200,16 @@ int GetHGTocAtomAbsPos(HGTocAtom *atom)
 {
     if (!atom || atom->Pos < 0)
         return -1;
-    int pos = atom->Pos;
+    long long pos = atom->Pos;
     HGTocWord *word = atom->Origin;
     if (!word)
-        return pos;
+        return atom->Pos;
     // an unset (-1) word or paragraph position adds nothing
     if (word->Pos > 0)
         pos += word->Pos;
     if (word->Origin && word->Origin->Pos > 0)
         pos += word->Origin->Pos;
-    return pos;
+    return TocAbsPos(pos);
 }
 
 int GetHGTocAtomAbsID(HGTocAtom *atom)

@@ -76,7 +76,8 @@ int GetHGTocAtomParaID(HGTocAtom *atom);
 HGTocAtom *GetHGTocAtomWordBreak(HGTocAtom *atom); // last atom of its word
 HGTocAtom *GetHGTocAtomParaBreak(HGTocAtom *atom); // last atom of its paragraph
 HGTocAtom *GetHGTocAtomDocBreak(HGTocAtom *atom);  // last atom of its document
-// Offset in the whole text (paragraph Pos + word Pos + atom Pos); -1 unset.
+// Offset in the whole text (paragraph Pos + word Pos + atom Pos); -1 unset;
+// a sum past INT_MAX reads as INT_MAX.
 int GetHGTocAtomAbsPos(HGTocAtom *atom);
 // 1-based rank in document order from the first atom of its tree; 0 when
 // not met.

@@ -65,13 +65,15 @@ HGTocDoc *TransHGTocDocBf(const char *text, int basePos)
 {
     if (!text || !*text)
         return nullptr;
+    int length = HGStrLen(text);
+    if (!TocPosFits(basePos, length))
+        return nullptr;
     HGTocDoc *doc = CreateHGTocDoc();
     if (!doc)
         return nullptr;
     doc->Style = 3;
     doc->CustSt = -1;
     doc->Pos = basePos;
-    int length = HGStrLen(text);
     char *line = static_cast<char *>(HGMemAlloc(static_cast<unsigned int>(length) + 1));
     bool ok = line != nullptr;
     for (int off = 0; ok && off < length;) {

@@ -34,6 +34,7 @@ int FreeHGTocDocPara(HGTocDoc *doc);
 
 // --- builders ---
 // One paragraph per line of text; paragraph positions start at basePos.
+// NULL when the text's positions would pass INT_MAX.
 HGTocDoc *TransHGTocDocBf(const char *text, int basePos);
 
 // --- text ---

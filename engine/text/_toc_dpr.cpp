@@ -23,7 +23,7 @@ HGTocPara *GotoHGTocDocPosPara(HGTocDoc *doc, int pos)
     if (!doc)
         return nullptr;
     for (HGTocPara *p = doc->ChildHead; p; p = p->Next)
-        if (pos <= p->Pos + p->Len)
+        if (pos <= static_cast<long long>(p->Pos) + p->Len)
             return p;
     return nullptr;
 }

@@ -121,7 +121,7 @@ HGTocWord *GotoHGTocDocPosWord(HGTocDoc *doc, int pos)
     if (!para)
         return nullptr;
     for (HGTocWord *w = para->ChildHead; w; w = w->Next)
-        if (pos <= para->Pos + w->Pos + w->Len)
+        if (pos <= static_cast<long long>(para->Pos) + w->Pos + w->Len)
             return w;
     return nullptr;
 }
@@ -133,12 +133,12 @@ HGTocAtom *GotoHGTocDocPosAtom(HGTocDoc *doc, int pos)
     // outside the paragraphs' absolute span: the first or the last atom
     if (pos < doc->ChildHead->Pos)
         return GetHGTocDocHeadAtom(doc);
-    if (pos > doc->ChildTail->Pos + doc->ChildTail->Len)
+    if (pos > static_cast<long long>(doc->ChildTail->Pos) + doc->ChildTail->Len)
         return GetHGTocDocTailAtom(doc);
     HGTocWord *word = GotoHGTocDocPosWord(doc, pos);
     if (!word || !word->Origin)
         return nullptr;
-    int base = word->Origin->Pos + word->Pos;
+    long long base = static_cast<long long>(word->Origin->Pos) + word->Pos;
     for (HGTocAtom *a = word->ChildHead; a; a = a->Next)
         if (pos <= base + a->Pos + a->Len)
             return a;

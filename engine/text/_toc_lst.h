@@ -73,6 +73,18 @@ inline int TocPos(int v)
     return v < -1 ? -1 : v;
 }
 
+// Whether the positions base .. base + len of a text fit an int.
+inline bool TocPosFits(int base, int len)
+{
+    return static_cast<long long>(base) + len <= INT_MAX;
+}
+
+// A position summed wide from its parts, saturated at INT_MAX.
+inline int TocAbsPos(long long v)
+{
+    return v > INT_MAX ? INT_MAX : static_cast<int>(v);
+}
+
 // Stores v in a field of a node; 1.
 template <typename T>
 inline int TocSet(T &field, T v)

@@ -2,6 +2,7 @@
 
 #include "kit/hgk_mem.h"
 #include "kit/hgk_str.h"
+#include "text/_toc_lst.h"
 #include "text/filt_fun.h"
 #include "text/hcct_fn.h"
 
@@ -63,7 +64,7 @@ HGTocDoc *TransHGTocDocBf_SenUnit(const char *text, int basePos, int codeType)
     if (!text || !*text)
         return nullptr;
     int len;
-    if (!GetHGTocSenUnitInfo(text, &len, codeType, 1) || len < 1)
+    if (!GetHGTocSenUnitInfo(text, &len, codeType, 1) || len < 1 || !TocPosFits(basePos, len))
         return nullptr;
     HGTocDoc *doc = CreateHGTocDoc();
     if (!doc)

@@ -9,7 +9,8 @@
 // is 0); 0 for NULL or empty text.
 int GetHGTocSenUnitInfo(const char *text, int *len, int codeType, int mode);
 // A document (Style 3, Pos basePos, Data the unit) with the first sentence
-// unit of text as its one paragraph.
+// unit of text as its one paragraph; NULL when the unit's positions would
+// pass INT_MAX.
 HGTocDoc *TransHGTocDocBf_SenUnit(const char *text, int basePos, int codeType);
 
 #endif

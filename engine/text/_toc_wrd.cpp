@@ -358,7 +358,7 @@ int GetHGTocWordAbsPos(HGTocWord *word)
         return -1;
     // an unset (-1) paragraph position adds nothing
     if (word->Origin && word->Origin->Pos > 0)
-        return word->Pos + word->Origin->Pos;
+        return TocAbsPos(static_cast<long long>(word->Pos) + word->Origin->Pos);
     return word->Pos;
 }
 

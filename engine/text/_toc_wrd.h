@@ -93,7 +93,8 @@ HGTocAtom *FindHGTocWordAtomBlock(HGTocWord *word, HGTocAtom *from, HGTocAtom *t
 
 // --- relatives ---
 HGTocDoc *GetHGTocWordRoot(HGTocWord *word);
-// Paragraph Pos + word Pos; -1 when the word's Pos is unset.
+// Paragraph Pos + word Pos (at most INT_MAX); -1 when the word's Pos is
+// unset.
 int GetHGTocWordAbsPos(HGTocWord *word);
 // 1-based rank in document order from the first word of its tree; 0 when
 // not met.

@@ -1,4 +1,6 @@
+#include <climits>
 #include <cstring>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -358,6 +360,49 @@ TEST(GotoHGTocDocPosAtom, PositionsAreAbsoluteAndClampedToTheParagraphs)
     HGTocDoc *empty = CreateHGTocDoc();
     EXPECT_EQ(GotoHGTocDocPosAtom(empty, 0), nullptr);
     FreeHGTocDoc(&empty);
+}
+
+// Positions are ints: a builder refuses a text whose positions would pass
+// INT_MAX and builds one that ends on it; positions set by hand past the
+// limit are summed wide.
+TEST(HGTocDoc, PositionsUpToIntMax)
+{
+    const std::string text = "ab cd\nef gh\n";
+    struct Builder {
+        const char *what;
+        std::function<HGTocDoc *(int)> build;
+        int len; // bytes tokenized
+    } builders[] = {
+        {"lines", [&](int base) { return TransHGTocDocBf(text.c_str(), base); }, 12},
+        {"sentence unit", [&](int base) { return TransHGTocDocBf_SenUnit(text.c_str(), base, 1); },
+         6},
+    };
+    for (const Builder &b : builders) {
+        SCOPED_TRACE(b.what);
+        for (int base : {INT_MAX - 3, INT_MAX - b.len + 1}) {
+            HGTocDoc *doc = b.build(base);
+            EXPECT_EQ(doc, nullptr) << base;
+            FreeHGTocDoc(&doc);
+        }
+        HGTocDoc *doc = b.build(INT_MAX - b.len);
+        ASSERT_NE(doc, nullptr);
+        HGTocAtom *last = GetHGTocDocTailAtom(doc);
+        EXPECT_EQ(GetHGTocAtomAbsPos(last), INT_MAX - 1);
+        EXPECT_EQ(GotoHGTocDocPosAtom(doc, INT_MAX), last);
+        FreeHGTocDoc(&doc);
+    }
+
+    HGTocDoc *doc = TransHGTocDocBf(text.c_str(), 0);
+    ASSERT_NE(doc, nullptr);
+    HGTocPara *second = doc->ChildTail;
+    SetHGTocParaPos(second, INT_MAX - 2);
+    HGTocWord *ef = second->ChildHead, *gh = GetHGTocParaWord(second, 3);
+    EXPECT_EQ(GotoHGTocDocPosPara(doc, INT_MAX), second);
+    EXPECT_EQ(GotoHGTocDocPosWord(doc, INT_MAX), ef);
+    EXPECT_EQ(GotoHGTocDocPosAtom(doc, INT_MAX), ef->ChildHead);
+    EXPECT_EQ(GetHGTocWordAbsPos(gh), INT_MAX) << "saturated";
+    EXPECT_EQ(GetHGTocAtomAbsPos(gh->ChildHead), INT_MAX);
+    FreeHGTocDoc(&doc);
 }
 
 TEST(HGTocDoc, LengthAndParagraphLinesGoThroughTheOutputContext)
