@@ -199,8 +199,10 @@ MdicH *OpenMdicH(const char *path)
         copyHeader(h, head);
         h->hDicFile = fd;
         bool ok = true;
-        if (h->RecNum > 0 && h->DicIOMode != MDIC_IOMODE_EDIT &&
-            h->DicIOMode != MDIC_IOMODE_PACKED)
+        // A negative record count would open a dictionary that answers
+        // nothing.
+        if (h->RecNum < 0 || (h->RecNum > 0 && h->DicIOMode != MDIC_IOMODE_EDIT &&
+                              h->DicIOMode != MDIC_IOMODE_PACKED))
             ok = readError();
         ok = ok && ReadMdicH_DicCpInfo(h) && ReadMdicH_MrecInfo(h);
         if (ok && h->RecNum > 0 &&

@@ -159,6 +159,7 @@ TEST(OpenMdicH, RefusesCorruptFilesWithTheirMessages)
         {"check string in UTF-8", three, dictest::patched("912=" + checkHex), ""},
         {"header cut at 1000 bytes", three, at1000, ""},
         {"index with too few blocks", three, noBlocks, kRead},
+        {"negative record count", three, dictest::patched("700=ffffffff"), kRead},
         {"DicIOMode 5", three, dictest::patched("1008=00000005"), kRead},
         {"index cut short", three, cut, kData},
         {"block count beyond the file", three, dictest::patched("idx=7fffffff"), kData},
