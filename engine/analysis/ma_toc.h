@@ -22,8 +22,9 @@ constexpr int MA_SIG_TERMS = 3; // a term list of the term extractor
 int ControlMrsln2AtomSig(HGTocAtom *atom, void *data, int kind);
 // Frees the data of styles 0 and 1; the record stays with Void NULL.
 int FreeMrp_AtomSig(HGTocAtom *atom);
-// Analyses (or guesses) a hangul atom and attaches the list; drops an old
-// analysis from atoms of Latin letters, hanja, digits, kana and Cyrillic.
+// Analyses (or guesses) a hangul atom and attaches the list (an atom without
+// either gets no record; an old one stays, empty); drops an old analysis
+// from atoms of Latin letters, hanja, digits, kana and Cyrillic.
 int RunMrp_KscAtom(MrpH *h, HGTocAtom *atom);
 // Tokenizes the text and analyses its atoms up to the first failure; the
 // caller frees the analyses (FreeMrp_TocMrsln), then the document.

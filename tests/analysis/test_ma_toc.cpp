@@ -161,6 +161,27 @@ TEST(RunMrp, AtomsOfOtherScriptsDropAnOldAnalysis)
     EXPECT_EQ(RunMrp_KscAtom(nullptr, empty.a), 0);
 }
 
+// A hangul atom with neither a reading nor a guess holds no analysis: a
+// fresh atom gets no record, one that held an analysis keeps its record,
+// empty.
+TEST(RunMrp, AHangulAtomWithoutReadingHoldsNoAnalysis)
+{
+    Lexicon lx;
+    SetMaopt_Guess_Inc(lx.opt(), 0);
+    for (bool held : {false, true}) {
+        Atom t("컴퓨터가");
+        if (held) {
+            ASSERT_EQ(ControlMrsln2AtomSig(t.a, newList(), 1), 1);
+        }
+        EXPECT_EQ(RunMrp_KscAtom(lx.h, t.a), 1) << held;
+        ASSERT_EQ(t.sig() != nullptr, held);
+        if (held) {
+            EXPECT_EQ(t.sig()->Style, MA_SIG_MRSLN);
+            EXPECT_EQ(t.sig()->Void, nullptr);
+        }
+    }
+}
+
 TEST(RunMrp, AllocationFailuresLeakNothing)
 {
     Lexicon lx;
