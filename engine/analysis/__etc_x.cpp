@@ -83,7 +83,7 @@ int NyeraPte0(const VerbPair &p) { return !rightAllo(p) && lim(p) && dh(p); }
 // DH, and the limit bit of the stem's own part of speech.
 int IyeDh(const VerbPair &p)
 {
-    return dh(p) && IsMrcifENDPRELIMITType(p.right, GetMrcifPumsa(p.left) == 8 ? 16 : 8);
+    return dh(p) && IsMrcifENDPRELIMITType(p.right, GetMrcifPumsa(p.left) == PUMSA_ADJ ? 16 : 8);
 }
 int Bit32(const VerbPair &p) { return IsMrcifENDPRELIMITType(p.right, 32); }
 int AniTre0(const VerbPair &p) { return Bit32(p) || begins(p, kGoseo); }
@@ -349,10 +349,10 @@ int CheckIRV_Cell(int kind, int row, MrpH *h, Mrsln *out, Mares *cand, Mrec *lef
 int CheckIRV_Right(int row, MrpH *h, Mrsln *out, Mares *cand, Mrec *left, Mrec *right, int pos)
 {
     switch (GetMrcifPumsa(right)) {
-    case 10: CheckIRV_Cell(IRV_KIND_AUX, row, h, out, cand, left, right, pos); break;
-    case 13: CheckIRV_Cell(IRV_KIND_TRE, row, h, out, cand, left, right, pos); break;
-    case 14: CheckIRV_Cell(IRV_KIND_PTE, row, h, out, cand, left, right, pos); break;
-    case 15: CheckIRV_Cell(IRV_KIND_NME, row, h, out, cand, left, right, pos); break;
+    case PUMSA_AUX: CheckIRV_Cell(IRV_KIND_AUX, row, h, out, cand, left, right, pos); break;
+    case PUMSA_ENDING: CheckIRV_Cell(IRV_KIND_TRE, row, h, out, cand, left, right, pos); break;
+    case PUMSA_PREFINAL: CheckIRV_Cell(IRV_KIND_PTE, row, h, out, cand, left, right, pos); break;
+    case PUMSA_NOMENDING: CheckIRV_Cell(IRV_KIND_NME, row, h, out, cand, left, right, pos); break;
     default: break;
     }
     return 1;

@@ -70,8 +70,8 @@ int auxCell(const AuxRow &row, MrpH *h, Mrsln *out, Mares *cand, Mrec *left, Mre
 // What follows an auxiliary, by its state.
 struct AuxNext {
     int state;
-    MaresPairFn tre; // 13 ending
-    MaresPairFn pte; // 14 pre-final ending
+    MaresPairFn tre; // ending
+    MaresPairFn pte; // pre-final ending
 };
 
 const AuxNext kAuxNext[] = {
@@ -100,15 +100,15 @@ int auxNext(MrpH *h, Mrsln *out, Mares *cand, Mrec *aux, Mrec *right, int pos)
 {
     const AuxNext *row = auxNextOf(GetMrcifAUXState(aux));
     switch (GetMrcifPumsa(right)) {
-    case 13:
+    case PUMSA_ENDING:
         if (row)
             row->tre(h, out, cand, aux, right, pos);
         break;
-    case 14:
+    case PUMSA_PREFINAL:
         if (row)
             row->pte(h, out, cand, aux, right, pos);
         break;
-    case 15:
+    case PUMSA_NOMENDING:
         CheckAUX_NME(h, out, cand, aux, right, pos);
         break;
     default:

@@ -14,24 +14,25 @@ inline Mrec *contentWord(const Mares *cand)
     return cand->ci.Tail ? cand->ci.Tail->Mrec : nullptr;
 }
 
-// Family entry of each content word's part of speech (0..19); a NULL row
-// accepts nothing.
-const MaresEntryFn kCenEntry[20] = {
+// Family entry of each content word's part of speech (0 to the suffix noun);
+// a NULL row accepts nothing.
+constexpr int kCenEntryNum = PUMSA_SUFFIXNOUN + 1;
+const MaresEntryFn kCenEntry[kCenEntryNum] = {
     nullptr,      // 0
-    CheckIDN_X,   // 1 noun
-    CheckDPN_X,   // 2 dependent noun
-    CheckPRN_X,   // 3 pronoun
-    CheckNUM_X,   // 4 numeral
-    CheckADN_X,   // 5 determiner
-    CheckADV_X,   // 6 adverb
-    CheckVerb_X,  // 7 verb
-    CheckVerb_X,  // 8 adjective
-    nullptr,      // 9 interjection: see checkInterjection
-    nullptr,      // 10 auxiliary predicate
-    CheckEXIST_X, // 11 existential
-    nullptr,      // 12 to 18: bound morphemes
+    CheckIDN_X,   // PUMSA_NOUN
+    CheckDPN_X,   // PUMSA_DEPNOUN
+    CheckPRN_X,   // PUMSA_PRONOUN
+    CheckNUM_X,   // PUMSA_NUMERAL
+    CheckADN_X,   // PUMSA_DET
+    CheckADV_X,   // PUMSA_ADVERB
+    CheckVerb_X,  // PUMSA_VERB
+    CheckVerb_X,  // PUMSA_ADJ
+    nullptr,      // PUMSA_INTERJ: see checkInterjection
+    nullptr,      // PUMSA_AUX
+    CheckEXIST_X, // PUMSA_EXIST
+    nullptr,      // PUMSA_PARTICLE to PUMSA_ASUFFIX: bound morphemes
     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-    CheckIDN_X,   // 19 suffix noun
+    CheckIDN_X,   // PUMSA_SUFFIXNOUN
 };
 
 // An interjection takes only a predicative suffix that its suffix flags
@@ -39,7 +40,8 @@ const MaresEntryFn kCenEntry[20] = {
 int checkInterjection(MrpH *h, Mrsln *out, Mares *cand, Mrec *word)
 {
     Mrec *suffix = LocateMrcln_Mrec(&cand->fi, 0);
-    if (!suffix || GetMrcifPumsa(suffix) != 17 || !CheckVSFFlagConnect(word, suffix))
+    if (!suffix || GetMrcifPumsa(suffix) != PUMSA_PSUFFIX ||
+        !CheckVSFFlagConnect(word, suffix))
         return 1;
     CheckVSF_X(h, out, cand, suffix, 1);
     return 1;
@@ -85,7 +87,7 @@ int CatchFreeWord_MrecClone(MrpH *h, Mrcln *list, Mrcln *ci)
         return 0;
     if (GetMaopt_WordLevel_Stop(&h->Opt) == 1) {
         for (Marec *m = list->Head; m; m = m->Next) {
-            if (GetMrcifPumsa(m->Mrec) != 30)
+            if (GetMrcifPumsa(m->Mrec) != PUMSA_WORD)
                 continue;
             if (!UnlinkMrcln_Marec(list, m)) // keeps the whole word's record
                 return 0;
@@ -150,9 +152,11 @@ int CheckMares_CenOnly(MrpH *h, Mrsln *out, Mares *cand)
     if (!word)
         return 0;
     switch (GetMrcifPumsa(word)) {
-    case 1: case 2: case 3: case 4: case 5: case 6: case 9: case 19: case 30: case 31:
+    case PUMSA_NOUN: case PUMSA_DEPNOUN: case PUMSA_PRONOUN: case PUMSA_NUMERAL: case PUMSA_DET:
+    case PUMSA_ADVERB: case PUMSA_INTERJ: case PUMSA_SUFFIXNOUN: case PUMSA_WORD:
+    case PUMSA_SPECIAL:
         return AdoptMrsln_Mares(out, cand);
-    case 7: case 8:
+    case PUMSA_VERB: case PUMSA_ADJ:
         return CheckMares_VerbNonTerminate(out, cand);
     default:
         return 1;
@@ -196,9 +200,9 @@ int CheckMares_CenAndFun(MrpH *h, Mrsln *out, Mares *cand)
     if (!word)
         return 0;
     int pumsa = GetMrcifPumsa(word);
-    if (pumsa == 9)
+    if (pumsa == PUMSA_INTERJ)
         return checkInterjection(h, out, cand, word);
-    if (pumsa < 20 && kCenEntry[pumsa])
+    if (pumsa < kCenEntryNum && kCenEntry[pumsa])
         kCenEntry[pumsa](h, out, cand, word);
     return 1;
 }
@@ -223,8 +227,9 @@ Mares *CheckMrsln_NonStdMares(Mrsln *list, int *flag)
                 Mrec *word = contentWord(r);
                 Mrec *firstWord = contentWord(first);
                 int firstPumsa = GetMrcifPumsa(firstWord);
-                if (GetMrcifPumsa(word) == 1 &&
-                    ((first->ci.LinkNum >= 2 && firstPumsa == 1) || firstPumsa == 19)) {
+                if (GetMrcifPumsa(word) == PUMSA_NOUN &&
+                    ((first->ci.LinkNum >= 2 && firstPumsa == PUMSA_NOUN) ||
+                     firstPumsa == PUMSA_SUFFIXNOUN)) {
                     *flag = 1;
                     return r;
                 }

@@ -52,7 +52,7 @@ int limTake(MrpH *h, Mrsln *out, Mares *cand, Mrec *left, Mrec *right, int pos)
 {
     if (CheckTREPreLimitConnect(DragVerb_ContentWord(cand), left, right))
         return CheckVerb_Take(h, out, cand, right, pos);
-    if (GetMrcifPumsa(right) == 13)
+    if (GetMrcifPumsa(right) == PUMSA_ENDING)
         return CheckVerb_MissLink(h, out, cand, &cand->ci, right, pos);
     return 0;
 }
@@ -61,14 +61,14 @@ int existNext(MrpH *h, Mrsln *out, Mares *cand, Mrec *exist, Mrec *right, int po
 {
     int state = GetMrcifExistState(exist);
     switch (GetMrcifPumsa(right)) {
-    case 17:
+    case PUMSA_PSUFFIX:
         if (CheckVSFFlagConnect(exist, right))
             CheckVSF_X(h, out, cand, right, pos + 1);
         break;
-    case 15:
+    case PUMSA_NOMENDING:
         CheckEXIST_NME(h, out, cand, exist, right, pos);
         break;
-    case 10:
+    case PUMSA_AUX:
         switch (state) {
         case EXIST_ISS: CheckEXIST_ISS_AUX(h, out, cand, exist, right, pos); break;
         case EXIST_YEPS: CheckEXIST_YEPS_AUX(h, out, cand, exist, right, pos); break;
@@ -76,10 +76,10 @@ int existNext(MrpH *h, Mrsln *out, Mares *cand, Mrec *exist, Mrec *right, int po
         default: break;
         }
         break;
-    case 13:
+    case PUMSA_ENDING:
         limTake(h, out, cand, exist, right, pos);
         break;
-    case 14:
+    case PUMSA_PREFINAL:
         switch (state) {
         case EXIST_ISS: case EXIST_YEPS: limTake(h, out, cand, exist, right, pos); break;
         case EXIST_KIYESI: CheckEXIST_KIYESI_PTE(h, out, cand, exist, right, pos); break;

@@ -54,12 +54,12 @@ constexpr MaresPairFn END = endsEntry;
 
 // Pair of each entry by the homograph's part of speech; NULL skips it.
 struct NominalRow {
-    MaresPairFn par; // 12 particle
-    MaresPairFn tre; // 13 ending
-    MaresPairFn pte; // 14 pre-final ending
-    MaresPairFn bsf; // 16 nominal suffix
-    MaresPairFn vsf; // 17 predicative suffix
-    MaresPairFn asf; // 18 adverbial suffix
+    MaresPairFn par; // particle
+    MaresPairFn tre; // ending
+    MaresPairFn pte; // pre-final ending
+    MaresPairFn bsf; // nominal suffix
+    MaresPairFn vsf; // predicative suffix
+    MaresPairFn asf; // adverbial suffix
 };
 
 const NominalRow kDispatch[] = {
@@ -78,12 +78,12 @@ constexpr int kRows = sizeof kDispatch / sizeof kDispatch[0];
 MaresPairFn cellOf(const NominalRow &row, int pumsa)
 {
     switch (pumsa) {
-    case 12: return row.par;
-    case 13: return row.tre;
-    case 14: return row.pte;
-    case 16: return row.bsf;
-    case 17: return row.vsf;
-    case 18: return row.asf;
+    case PUMSA_PARTICLE: return row.par;
+    case PUMSA_ENDING: return row.tre;
+    case PUMSA_PREFINAL: return row.pte;
+    case PUMSA_NSUFFIX: return row.bsf;
+    case PUMSA_PSUFFIX: return row.vsf;
+    case PUMSA_ASUFFIX: return row.asf;
     default: return nullptr;
     }
 }
@@ -256,7 +256,7 @@ int IsNominal_NoTreRefused(MrpH *h, const Mrec *left, const Mrec *right)
     if (!h || !left || !right)
         return 0;
     return GetMaopt_Body_NoTre_Exc(&h->Opt) == 1 && IsMrcifBody_NoTreState(left) &&
-           FindBndMrpDic_JscPumsa(h->Mdcs.Bnd, word(right), 13) != nullptr;
+           FindBndMrpDic_JscPumsa(h->Mdcs.Bnd, word(right), PUMSA_ENDING) != nullptr;
 }
 
 int CheckNominal_ParTail(MrpH *h, Mrsln *out, Mares *cand, Mrec *left, Mrec *right)
@@ -296,7 +296,7 @@ int CheckNominal_BSF(int row, MrpH *h, Mrsln *out, Mares *cand, Mrec *left, Mrec
             return 0;
         if (b == 112 && (bit = yulRyul(left, right)) < 0)
             return 0;
-        if (GetMaopt_BodySfx_CpNoun_Inc(o) == 0 && GetMrcln_PumsaNum(&cand->ci, 1) >= 2)
+        if (GetMaopt_BodySfx_CpNoun_Inc(o) == 0 && GetMrcln_PumsaNum(&cand->ci, PUMSA_NOUN) >= 2)
             return 0;
     }
     if (GetMaopt_BodySfx_PrePhoOne_Exc(o) == 1) {
@@ -437,7 +437,7 @@ int CheckBODY_PTE(MrpH *h, Mrsln *out, Mares *cand, Mrec *left, Mrec *right, int
         return 0;
     if (GetMaopt_BodyTre_JongInc(o) == 0 && !beginsWithCho(right))
         return 0;
-    if (GetMrcifPumsa(left) == 6) {
+    if (GetMrcifPumsa(left) == PUMSA_ADVERB) {
         if (GetMrcifVWHarmony(right) != 96 || syllables(left) < 2)
             return 0;
     } else if (!IsMrcifBodyConnectType(right)) {

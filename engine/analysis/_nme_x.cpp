@@ -9,11 +9,11 @@ namespace {
 int nmeNext(MrpH *h, Mrsln *out, Mares *cand, Mrec *left, Mrec *right, int pos)
 {
     switch (GetMrcifPumsa(right)) {
-    case 17:
+    case PUMSA_PSUFFIX:
         if (GetMrcifVSFIXState(right) == VSF_I)
             CheckVSF_X(h, out, cand, right, pos + 1);
         return 1;
-    case 12:
+    case PUMSA_PARTICLE:
         if (IsNominal_Last(cand, pos) && CheckDotHolConnect(left, right))
             return AdoptMrsln_Mares(out, cand); // a failed copy ends the loop
         return 1;

@@ -10,8 +10,11 @@ namespace {
 inline int isNominal(const Mrec *rec)
 {
     switch (GetMrcifPumsa(rec)) {
-    case 1: case 2: case 3: case 4: case 19: return 1;
-    default: return 0;
+    case PUMSA_NOUN: case PUMSA_DEPNOUN: case PUMSA_PRONOUN: case PUMSA_NUMERAL:
+    case PUMSA_SUFFIXNOUN:
+        return 1;
+    default:
+        return 0;
     }
 }
 
@@ -22,16 +25,17 @@ int nominalTest(const Mares *cand)
     if (!isNominal(DragVerb_ContentWord(cand)))
         return 1;
     int p0 = GetMrcifPumsa(LocateMrcln_Mrec(&cand->fi, 0));
-    if (p0 == 14)
+    if (p0 == PUMSA_PREFINAL)
         return 0;
-    return !(p0 == 16 && GetMrcifPumsa(LocateMrcln_Mrec(&cand->fi, 1)) == 14);
+    return !(p0 == PUMSA_NSUFFIX &&
+             GetMrcifPumsa(LocateMrcln_Mrec(&cand->fi, 1)) == PUMSA_PREFINAL);
 }
 
 int pteNext(MrpH *h, Mrsln *out, Mares *cand, Mrec *pte, Mrec *right, int pos)
 {
     switch (GetMrcifPumsa(right)) {
-    case 13: CheckPTE_TRE(h, out, cand, pte, right, pos); break;
-    case 15: CheckPTE_NME(h, out, cand, pte, right, pos); break;
+    case PUMSA_ENDING: CheckPTE_TRE(h, out, cand, pte, right, pos); break;
+    case PUMSA_NOMENDING: CheckPTE_NME(h, out, cand, pte, right, pos); break;
     default: break;
     }
     return 1;

@@ -10,11 +10,11 @@ namespace {
 int treNext(MrpH *h, Mrsln *out, Mares *cand, Mrec *, Mrec *right, int pos)
 {
     switch (GetMrcifPumsa(right)) {
-    case 17:
+    case PUMSA_PSUFFIX:
         if (GetMrcifVSFIXState(right) == VSF_I)
             CheckVSF_X(h, out, cand, right, pos + 1);
         break;
-    case 14:
+    case PUMSA_PREFINAL:
         if (GetMrcifVWHarmony(right) == 96)
             CheckPTE_X(h, out, cand, right, pos + 1);
         break;

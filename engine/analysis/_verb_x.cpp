@@ -53,10 +53,10 @@ int VerbCell_Y64LimMl(const VerbPair &p)
 int CheckVerb_Take(MrpH *h, Mrsln *out, Mares *cand, Mrec *right, int pos)
 {
     switch (GetMrcifPumsa(right)) {
-    case 13: return CheckTRE_X(h, out, cand, right, pos + 1);
-    case 14: return CheckPTE_X(h, out, cand, right, pos + 1);
-    case 10: return CheckAUX_X(h, out, cand, right, pos + 1);
-    case 15: return CheckNME_X(h, out, cand, right, pos + 1);
+    case PUMSA_ENDING: return CheckTRE_X(h, out, cand, right, pos + 1);
+    case PUMSA_PREFINAL: return CheckPTE_X(h, out, cand, right, pos + 1);
+    case PUMSA_AUX: return CheckAUX_X(h, out, cand, right, pos + 1);
+    case PUMSA_NOMENDING: return CheckNME_X(h, out, cand, right, pos + 1);
     default: return 0;
     }
 }
@@ -96,10 +96,10 @@ int CheckVerb_Cell(VerbCell cell, MrpH *h, Mrsln *out, Mares *cand, Mrec *left, 
 namespace {
 // Builders of a stem's class, by what follows it.
 struct ClassBuilders {
-    MaresPairFn aux; // 10 auxiliary predicate
-    MaresPairFn tre; // 13 ending
-    MaresPairFn pte; // 14 pre-final ending
-    MaresPairFn nme; // 15 nominal ending
+    MaresPairFn aux; // auxiliary predicate
+    MaresPairFn tre; // ending
+    MaresPairFn pte; // pre-final ending
+    MaresPairFn nme; // nominal ending
 };
 
 // Rows by class / 16 (0 to 208); class 224 goes by its sub-state.
@@ -139,7 +139,7 @@ MaresPairFn builderOf(const Mrec *stem, int pumsa)
     int cls = GetMrcifIrrVerbState(stem);
     const ClassBuilders *row = nullptr;
     if (cls == IRV_ETC) {
-        if (pumsa == 15)
+        if (pumsa == PUMSA_NOMENDING)
             return CheckIRV_ETC_NME; // whatever the sub-state
         int sub = GetMrcifIRVETCState(stem);
         int i = sub / 2 - 1;
@@ -151,10 +151,10 @@ MaresPairFn builderOf(const Mrec *stem, int pumsa)
     if (!row)
         return nullptr;
     switch (pumsa) {
-    case 10: return row->aux;
-    case 13: return row->tre;
-    case 14: return row->pte;
-    case 15: return row->nme;
+    case PUMSA_AUX: return row->aux;
+    case PUMSA_ENDING: return row->tre;
+    case PUMSA_PREFINAL: return row->pte;
+    case PUMSA_NOMENDING: return row->nme;
     default: return nullptr;
     }
 }
@@ -163,11 +163,11 @@ int verbNext(MrpH *h, Mrsln *out, Mares *cand, Mrec *stem, Mrec *right, int pos)
 {
     int pumsa = GetMrcifPumsa(right);
     switch (pumsa) {
-    case 10: case 14: case 15:
+    case PUMSA_AUX: case PUMSA_PREFINAL: case PUMSA_NOMENDING:
         if (IsMrcifVerbVSFType(stem))
             return 1;
         break;
-    case 13:
+    case PUMSA_ENDING:
         if (IsMrcifVerbVSFType(stem)) {
             // a stem that takes a suffix ends only in the SPCHK40 forms
             if (cand->fi.LinkNum == 1 && CheckSpChk40(stem, right))
@@ -175,11 +175,11 @@ int verbNext(MrpH *h, Mrsln *out, Mares *cand, Mrec *stem, Mrec *right, int pos)
             return 1;
         }
         break;
-    case 17:
+    case PUMSA_PSUFFIX:
         if (CheckVSFFlagConnect(stem, right))
             CheckVSF_X(h, out, cand, right, pos + 1);
         return 1;
-    case 18:
+    case PUMSA_ASUFFIX:
         CheckCENW_ASF(h, out, cand, stem, right, pos);
         return 1;
     default:

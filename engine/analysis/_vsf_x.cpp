@@ -62,8 +62,11 @@ int vsfCell(const VsfRow &row, const Mrec *formOf, MrpH *h, Mrsln *out, Mares *c
 inline int isNominal(const Mrec *rec)
 {
     switch (GetMrcifPumsa(rec)) {
-    case 1: case 2: case 3: case 4: case 19: return 1;
-    default: return 0;
+    case PUMSA_NOUN: case PUMSA_DEPNOUN: case PUMSA_PRONOUN: case PUMSA_NUMERAL:
+    case PUMSA_SUFFIXNOUN:
+        return 1;
+    default:
+        return 0;
     }
 }
 
@@ -107,10 +110,10 @@ int iPte(MrpH *h, Mrsln *out, Mares *cand, Mrec *left, Mrec *right, int pos)
 // What follows a suffix, by its state.
 struct VsfNext {
     int state;
-    MaresPairFn pte; // 14 pre-final ending
-    MaresPairFn nme; // 15 nominal ending
-    MaresPairFn aux; // 10 auxiliary predicate
-    MaresPairFn tre; // 13 ending
+    MaresPairFn pte; // pre-final ending
+    MaresPairFn nme; // nominal ending
+    MaresPairFn aux; // auxiliary predicate
+    MaresPairFn tre; // ending
 };
 
 const VsfNext kVsfNext[] = {
@@ -145,10 +148,10 @@ int vsfNext(MrpH *h, Mrsln *out, Mares *cand, Mrec *suffix, Mrec *right, int pos
         return 1;
     MaresPairFn fn;
     switch (GetMrcifPumsa(right)) {
-    case 14: fn = row->pte; break;
-    case 15: fn = row->nme; break;
-    case 10: fn = row->aux; break;
-    case 13: fn = row->tre; break;
+    case PUMSA_PREFINAL: fn = row->pte; break;
+    case PUMSA_NOMENDING: fn = row->nme; break;
+    case PUMSA_AUX: fn = row->aux; break;
+    case PUMSA_ENDING: fn = row->tre; break;
     default: return 1;
     }
     fn(h, out, cand, suffix, right, pos);

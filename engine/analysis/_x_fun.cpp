@@ -71,7 +71,7 @@ int pOnset(const Mrec *left, const Mrec *right, int suffix)
     const char *w = word(right);
     int b0 = GetJscByteAt(w, 0);
     if (b0 == kJongN) {
-        if (!suffix && GetMrcifPumsa(left) == 8)
+        if (!suffix && GetMrcifPumsa(left) == PUMSA_ADJ)
             return 1;
         const char *rest = w + 1;
         return *rest == 0 || IsJscBeginWith(rest, kDeul) || IsJscBeginWith(rest, kJeuk) ||
@@ -88,11 +88,11 @@ int pOnset(const Mrec *left, const Mrec *right, int suffix)
 int limitBitsAsked(const Mrec *stem, const Mrec *left)
 {
     switch (GetMrcifPumsa(left)) {
-    case 7:
+    case PUMSA_VERB:
         return 8;
-    case 8:
+    case PUMSA_ADJ:
         return 16;
-    case 10:
+    case PUMSA_AUX:
         switch (GetMrcifAUXState(left)) {
         case AUX_NON: case AUX_HA: case AUX_HAE: case AUX_IAVOID: case AUX_RAVOID:
         case AUX_ETC_A: case AUX_ETC_AE: case AUX_ETC_O: case AUX_R:
@@ -102,7 +102,7 @@ int limitBitsAsked(const Mrec *stem, const Mrec *left)
         default:
             return 0;
         }
-    case 11:
+    case PUMSA_EXIST:
         switch (GetMrcifExistState(left)) {
         case 0: case EXIST_KIYESI:
             return 8;
@@ -113,7 +113,7 @@ int limitBitsAsked(const Mrec *stem, const Mrec *left)
         default:
             return 0;
         }
-    case 14:
+    case PUMSA_PREFINAL:
         switch (GetMrcifPREState(left)) {
         case 16: case 32:
             return 1;
@@ -124,21 +124,21 @@ int limitBitsAsked(const Mrec *stem, const Mrec *left)
         default:
             return 0;
         }
-    case 17:
+    case PUMSA_PSUFFIX:
         switch (GetMrcifVSFIXState(left)) {
         case VSF_HA:
             if (!stem)
                 return 0;
             switch (GetMrcifPumsa(stem)) {
-            case 7:
+            case PUMSA_VERB:
                 return 8;
-            case 8:
+            case PUMSA_ADJ:
                 return 16;
             default:
                 switch (GetMrcifVSFHaPumsa(stem)) {
-                case 7:
+                case PUMSA_VERB:
                     return 8;
-                case 8:
+                case PUMSA_ADJ:
                     return 16;
                 default:
                     return 8 | 16;
@@ -147,7 +147,7 @@ int limitBitsAsked(const Mrec *stem, const Mrec *left)
         case VSF_TOI:
             if (!stem)
                 return 0;
-            return GetMrcifPumsa(stem) == 8 ? 16 : 8;
+            return GetMrcifPumsa(stem) == PUMSA_ADJ ? 16 : 8;
         case VSF_SEULEOB: case VSF_DAB: case VSF_MANHA:
             return 16;
         case VSF_I:
@@ -259,7 +259,7 @@ int yHarmonyAfterStem(const Mrec *left, const Mrec *right, int y)
         return y == 64 && endPre();
     case IRV_IYE:
         return !allo && y == 64 &&
-               IsMrcifENDPRELIMITType(right, GetMrcifPumsa(left) == 8 ? 16 : 8);
+               IsMrcifENDPRELIMITType(right, GetMrcifPumsa(left) == PUMSA_ADJ ? 16 : 8);
     case IRV_ETC:
         switch (GetMrcifIRVETCState(left)) {
         case IRV_ETC_ANI:
@@ -376,7 +376,7 @@ int CheckVowelHarmonyConnect(const Mrec *left, const Mrec *right)
     int allo = IsMrcifAlloState(left);
     int rightAllo = IsMrcifAlloState(right);
     switch (GetMrcifPumsa(left)) {
-    case 7: case 8: {
+    case PUMSA_VERB: case PUMSA_ADJ: {
         int same = (r == 32 || r == 64) && r == GetMrcifVWHarmony(left);
         switch (GetMrcifIrrVerbState(left)) {
         case IRV_NON:
@@ -412,7 +412,7 @@ int CheckVowelHarmonyConnect(const Mrec *left, const Mrec *right)
             return 0;
         }
     }
-    case 10:
+    case PUMSA_AUX:
         switch (GetMrcifAUXState(left)) {
         case AUX_HA: case AUX_IAVOID:
             return r == 96;
@@ -421,7 +421,7 @@ int CheckVowelHarmonyConnect(const Mrec *left, const Mrec *right)
         default:
             return 0;
         }
-    case 17:
+    case PUMSA_PSUFFIX:
         switch (GetMrcifVSFIXState(left)) {
         case VSF_HA: case VSF_DANGHA: case VSF_MANHA:
             return !allo && r == 96;
@@ -446,13 +446,13 @@ int CheckYHarmonyConnect(const Mrec *left, const Mrec *right)
     if (!left || !right)
         return 0;
     int y = GetMrcifYHarmony(right);
-    if (GetMrcifPumsa(right) == 10)
+    if (GetMrcifPumsa(right) == PUMSA_AUX)
         return yHarmonyBeforeAux(left, right, y);
     int allo = IsMrcifAlloState(left);
     switch (GetMrcifPumsa(left)) {
-    case 7: case 8:
+    case PUMSA_VERB: case PUMSA_ADJ:
         return yHarmonyAfterStem(left, right, y);
-    case 17:
+    case PUMSA_PSUFFIX:
         switch (GetMrcifVSFIXState(left)) {
         case VSF_I: case VSF_SIKI: case VSF_GEORI:
             return CheckTREPreLimitConnect(nullptr, left, right);
@@ -466,7 +466,7 @@ int CheckYHarmonyConnect(const Mrec *left, const Mrec *right)
         default:
             return 0;
         }
-    case 10:
+    case PUMSA_AUX:
         switch (GetMrcifAUXState(left)) {
         case AUX_NON: case AUX_HA: case AUX_ETC_A: case AUX_ETC_AE: case AUX_ETC_O: case AUX_ISS:
             return ySoundStep(left, right, y);

@@ -100,7 +100,7 @@ int prefixSplits(MrpH *h, const char *w, Split *out, int want)
     char pre[CP_MAX_LEN + 1];
     if (p1 < 1 || !copyHead(pre, sizeof pre, w, p1) || !IsJsc_AllHng(pre))
         return 0;
-    Mrec *px = FindBndMrpDic_JscPumsa(h->Mdcs.Bnd, pre, 20);
+    Mrec *px = FindBndMrpDic_JscPumsa(h->Mdcs.Bnd, pre, PUMSA_PREFIX);
     const char *rest = w + p1;
     if (!px || GetJscSyllableNum(rest) < 1)
         return 0;
@@ -156,7 +156,7 @@ int cpSplits(MrpH *h, const char *w, bool laterFirst, bool laterSecond, Split *o
         if (ts == 0)
             break;
         if (ts == 1) {
-            Mrec *sfn = sfnUse ? FindMrpDic_JscPumsa(h, t, 19) : nullptr;
+            Mrec *sfn = sfnUse ? FindMrpDic_JscPumsa(h, t, PUMSA_SUFFIXNOUN) : nullptr;
             Mrec *pair[2] = {noun, sfn};
             if (sfn && join(&out[found], pair, 2, nullptr))
                 ++found;
@@ -174,7 +174,7 @@ int cpSplits(MrpH *h, const char *w, bool laterFirst, bool laterSecond, Split *o
             int p1 = GetJscPos_SyllableNum(t, 1);
             char syl[CP_MAX_LEN + 1];
             Mrec *sfn = p1 > 0 && copyHead(syl, sizeof syl, t, p1)
-                            ? FindMrpDic_JscPumsa(h, syl, 19)
+                            ? FindMrpDic_JscPumsa(h, syl, PUMSA_SUFFIXNOUN)
                             : nullptr;
             if (sfn && !IsMrcifSfxNounSpaceType(sfn)) {
                 const char *u = t + p1;
@@ -227,7 +227,7 @@ int findStem(MrpH *h, const char *stem, Mrcln *primary, Mrcln *alternative, int 
         return FindFreeWord_JscCpNoun(h, stem, primary, alternative, prefix);
     int stop = GetMaopt_WordLevel_Stop(&h->Opt) == 1;
     if (stop) {
-        Mrec *whole = runWithPumsa(rec, 30);
+        Mrec *whole = runWithPumsa(rec, PUMSA_WORD);
         if (whole)
             rec = whole;
     }
@@ -235,7 +235,7 @@ int findStem(MrpH *h, const char *stem, Mrcln *primary, Mrcln *alternative, int 
         return 0;
     if (single)
         *single = rec;
-    if (stop && GetMrcifPumsa(rec) == 30)
+    if (stop && GetMrcifPumsa(rec) == PUMSA_WORD)
         return 1;
     if (alternative)
         FindFreeWord_JscCpNoun(h, stem, alternative, nullptr, prefix);
@@ -449,12 +449,12 @@ int AnalMrp_JscHng_OneAndOne(MrpH *h, Mrsln *out, Mares *cand, const char *jsc)
     ResetMares(cand);
     if (!FindFreeJscWord(h, first, &cand->ci, nullptr, 0))
         return 0;
-    Mrec *det = runWithPumsa(LocateMrcln_Mrec(&cand->ci, 0), 5);
+    Mrec *det = runWithPumsa(LocateMrcln_Mrec(&cand->ci, 0), PUMSA_DET);
     if (!det || !ChangeMrcln_Mrec(&cand->ci, det, 0))
         return 0;
     if (!FindFreeJscWord(h, jsc + p1, &cand->ci, nullptr, 0))
         return 0;
-    Mrec *noun = runWithPumsa(LocateMrcln_Mrec(&cand->ci, 1), 1, 2);
+    Mrec *noun = runWithPumsa(LocateMrcln_Mrec(&cand->ci, 1), PUMSA_NOUN, PUMSA_DEPNOUN);
     if (!noun || !ChangeMrcln_Mrec(&cand->ci, noun, 1))
         return 0;
     return AdoptMrsln_Mares(out, cand);
@@ -471,8 +471,8 @@ int AnalMrp_JscHng_MultiAdverb(MrpH *h, Mrsln *out, Mares *cand, const char *jsc
     char first[MA_REMAIN_SIZE];
     if (!copyHead(first, sizeof first, jsc, len / 2))
         return 0;
-    Mrec *adv1 = FindMrpDic_JscPumsa(h, first, 6);
-    Mrec *adv2 = adv1 ? FindMrpDic_JscPumsa(h, jsc + len / 2, 6) : nullptr;
+    Mrec *adv1 = FindMrpDic_JscPumsa(h, first, PUMSA_ADVERB);
+    Mrec *adv2 = adv1 ? FindMrpDic_JscPumsa(h, jsc + len / 2, PUMSA_ADVERB) : nullptr;
     if (!adv2)
         return 0;
     ResetMares(cand);
@@ -511,9 +511,9 @@ int AnalMrp_JscHng(MrpH *h, const char *jsc, Mrsln **out)
             continue;
         if (s == len) {
             Mares *alone = nullptr;
-            if (stop && GetMrcifPumsa(headRec(&prim)) == 30)
+            if (stop && GetMrcifPumsa(headRec(&prim)) == PUMSA_WORD)
                 alone = &prim;
-            else if (stop && alt.ci.LinkNum > 0 && GetMrcifPumsa(headRec(&alt)) == 30)
+            else if (stop && alt.ci.LinkNum > 0 && GetMrcifPumsa(headRec(&alt)) == PUMSA_WORD)
                 alone = &alt;
             if (alone) {
                 failed = !CheckMares(h, list, alone);
@@ -598,7 +598,7 @@ int AnalMrp_JscWordConnect(MrpH *h, const char *jsc, int n, Mrsln **out)
     Mares cand;
     InitMares(&cand);
     bool ok = true;
-    Mrec *noun = FindMrpDic_JscPumsa(h, head, 1);
+    Mrec *noun = FindMrpDic_JscPumsa(h, head, PUMSA_NOUN);
     if (noun)
         ok = AdoptMrcln_Mrec(&cand.ci, noun);
     else if (!FindFreeWord_JscCpNoun(h, head, &cand.ci, nullptr, GetMaopt_Prefix_Inc(&h->Opt))) {

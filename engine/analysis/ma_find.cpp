@@ -24,12 +24,12 @@ Mrec *firstWithPumsa(Mrec *rec, int p)
 
 bool freePumsa(int p)
 {
-    return (p >= 1 && p <= 9) || p == 11 || p == 31;
+    return (p >= PUMSA_NOUN && p <= PUMSA_INTERJ) || p == PUMSA_EXIST || p == PUMSA_SPECIAL;
 }
 
 bool boundPumsa(int p)
 {
-    return p == 10 || (p >= 12 && p <= 20);
+    return p == PUMSA_AUX || (p >= PUMSA_PARTICLE && p <= PUMSA_PREFIX);
 }
 } // namespace
 
@@ -75,7 +75,8 @@ Mrec *FindMrpDic_JscPumsa(MrpH *h, const char *jsc, int pumsa)
     } else {
         return nullptr;
     }
-    if (r && pumsa == 19 && GetMaopt_SfnSpcType_Exc(&h->Opt) == 1 && IsMrcifSfxNounSpaceType(r))
+    if (r && pumsa == PUMSA_SUFFIXNOUN && GetMaopt_SfnSpcType_Exc(&h->Opt) == 1 &&
+        IsMrcifSfxNounSpaceType(r))
         return nullptr;
     return r;
 }
@@ -105,5 +106,5 @@ Mrec *FindBndMrpDic_KscPumsa(MdicH *bnd, const char *ksc, int pumsa)
 
 Mrec *ControlIDNoun(Mrec *rec)
 {
-    return firstWithPumsa(rec, 1);
+    return firstWithPumsa(rec, PUMSA_NOUN);
 }

@@ -300,7 +300,7 @@ int InsMdcsH_JscUserDictWord(MdcsH *set, const char *jsc, int force)
         if (force == 0 && findNoun(dic, jsc))
             return 9;
     Mrec *rec = MakeMrec_JscString(jsc);
-    if (!rec || !SetMrcifPumsa(rec, 1)) {
+    if (!rec || !SetMrcifPumsa(rec, PUMSA_NOUN)) {
         FreeMrec(&rec);
         return 6;
     }

@@ -156,19 +156,19 @@ bool equals(const W &w, const char *pat)
     return HGStrCmp(w.from(0), pat) == 0;
 }
 
-// 7 verb, 8 adjective, 0 any other stem.
+// Verb, adjective, or 0 for any other stem.
 int predicateKind(const Mrec *stem)
 {
     int p = GetMrcifPumsa(stem);
-    if (p == 17)
+    if (p == PUMSA_PSUFFIX)
         p = GetMrcifVSFIXPumsa(stem);
-    return p == 7 || p == 8 ? p : 0;
+    return p == PUMSA_VERB || p == PUMSA_ADJ ? p : 0;
 }
 
 // The ending of word buf in the bound dictionary when it carries limit.
 Mrec *endingWithLimit(MrpH *h, const char *buf, int limit)
 {
-    Mrec *r = FindBndMrpDic_JscPumsa(h->Mdcs.Bnd, buf, 13);
+    Mrec *r = FindBndMrpDic_JscPumsa(h->Mdcs.Bnd, buf, PUMSA_ENDING);
     return r && IsMrcifENDPRELIMITType(r, limit) ? r : nullptr;
 }
 
@@ -178,7 +178,7 @@ bool treType0(const Mrec *stem, const W &w, int kind, bool etc2, bool l8, bool l
               char *out, int size, int *limit)
 {
     unsigned char b0 = w.at(0), b1 = w.at(1);
-    if (kind == 7) {
+    if (kind == PUMSA_VERB) {
         if (!l16 || l8)
             return false;
         *limit = 8;
@@ -228,7 +228,7 @@ bool treType6(const W &w, int kind, bool etc2, bool l8, bool l16, bool l32, char
               int *limit)
 {
     unsigned char b0 = w.at(0), b1 = w.at(1);
-    if (kind == 7) {
+    if (kind == PUMSA_VERB) {
         if (!l16 || l8)
             return false;
         *limit = 8;
@@ -342,12 +342,13 @@ int AnalMrp_JscParRepCheck(MrpH *h, const char *jsc, Mrec *particle, Mrsln **out
     if (!out || !changed)
         return 0;
     FreeMrsln(out);
-    if (!h || !jsc || !particle || GetMrcifPumsa(particle) != 12 || !*jsc || IsIncJscHngEach(jsc))
+    if (!h || !jsc || !particle || GetMrcifPumsa(particle) != PUMSA_PARTICLE || !*jsc ||
+        IsIncJscHngEach(jsc))
         return 0;
     Mares cand;
     InitMares(&cand);
     bool ok;
-    Mrec *noun = FindMrpDic_JscPumsa(h, jsc, 1);
+    Mrec *noun = FindMrpDic_JscPumsa(h, jsc, PUMSA_NOUN);
     if (noun) {
         ok = AdoptMrcln_Mrec(&cand.ci, noun);
     } else if (FindFreeWord_JscCpNoun(h, jsc, &cand.ci, nullptr, GetMaopt_Prefix_Inc(&h->Opt))) {
@@ -368,7 +369,8 @@ int AnalMrp_KscParRepCheck(MrpH *h, const char *ksc, Mrec *particle, Mrsln **out
     if (!out || !changed)
         return 0;
     FreeMrsln(out);
-    if (!h || !ksc || !particle || GetMrcifPumsa(particle) != 12 || !*ksc || IsIncKscHngEach(ksc))
+    if (!h || !ksc || !particle || GetMrcifPumsa(particle) != PUMSA_PARTICLE || !*ksc ||
+        IsIncKscHngEach(ksc))
         return 0;
     Mrsln *list = nullptr;
     int n = WithKsc2Jsc(ksc, 0, [&](const char *jsc) {
@@ -389,7 +391,7 @@ int AnalMrp_Cen_Par(MrpH *h, const Mrcln *content, Mrec *particle, Mrsln **out, 
         return 0;
     FreeMrsln(out);
     if (!h || !content || content->LinkNum < 1 || !content->Tail || !particle ||
-        GetMrcifPumsa(particle) != 12)
+        GetMrcifPumsa(particle) != PUMSA_PARTICLE)
         return 0;
     Mares cand;
     InitMares(&cand);
@@ -421,7 +423,7 @@ Mrec *GetOppMrec_PAR(MrpH *h, int sound, const Mrec *particle)
         ok = afterVowel(w, buf, sizeof buf);
     if (!ok || !buf[0])
         return nullptr;
-    return FindBndMrpDic_JscPumsa(h->Mdcs.Bnd, buf, 12);
+    return FindBndMrpDic_JscPumsa(h->Mdcs.Bnd, buf, PUMSA_PARTICLE);
 }
 
 int GetVWHarmonyFixedMorp(MrpH *h, const Mrec *ending, char *out, int size)
@@ -482,7 +484,7 @@ Mrec *GetYHarmonyFixedMorp(MrpH *h, Mrec *ending)
 
 Mrec *GetOppMrec_TRE(MrpH *h, const Mrec *stem, const Mrec *ending)
 {
-    if (!h || !stem || !ending || GetMrcifPumsa(ending) != 13)
+    if (!h || !stem || !ending || GetMrcifPumsa(ending) != PUMSA_ENDING)
         return nullptr;
     int kind = predicateKind(stem);
     if (!kind)
@@ -490,7 +492,7 @@ Mrec *GetOppMrec_TRE(MrpH *h, const Mrec *stem, const Mrec *ending)
     int bt = GetMrcifBoundMorpType(ending);
     if (bt != 0 && !(bt == 6 && GetMrcifYHarmony(ending) != 32))
         return nullptr;
-    bool etc2 = kind == 8 && GetMrcifIRVETCState(stem) == 2;
+    bool etc2 = kind == PUMSA_ADJ && GetMrcifIRVETCState(stem) == 2;
     bool l8 = IsMrcifENDPRELIMITType(ending, 8), l16 = IsMrcifENDPRELIMITType(ending, 16),
          l32 = IsMrcifENDPRELIMITType(ending, 32);
     W w = wordOf(ending);
@@ -503,10 +505,10 @@ Mrec *GetOppMrec_TRE(MrpH *h, const Mrec *stem, const Mrec *ending)
 
 Mrec *GetOppMrec_EXT(MrpH *h, const Mrec *stem, const Mrec *ending)
 {
-    if (!h || !stem || !ending || GetMrcifPumsa(ending) != 13)
+    if (!h || !stem || !ending || GetMrcifPumsa(ending) != PUMSA_ENDING)
         return nullptr;
     int c;
-    if (GetMrcifPumsa(stem) == 17) {
+    if (GetMrcifPumsa(stem) == PUMSA_PSUFFIX) {
         int st = GetMrcifVSFIXState(stem);
         c = st == 160 ? 64 : st == 144 ? 32 : 0;
     } else {

@@ -397,7 +397,7 @@ int NewImportMrcln_JscString(Mrcln *l, const char *jsc, int mode)
     }
     // The record is made before the reset: jsc may be a word the list holds.
     Mrec *rec = CreateMrec();
-    int ok = rec && SetMrec_Word(rec, jsc) && SetMrcifPumsa(rec, 1) &&
+    int ok = rec && SetMrec_Word(rec, jsc) && SetMrcifPumsa(rec, PUMSA_NOUN) &&
              SetMrcifSound(rec, GetJscSound(jsc));
     if (ok && mode == 1)
         ok = SetMrcifVSFState(rec, 128 | 64 | 32, 1);

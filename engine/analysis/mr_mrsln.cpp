@@ -274,12 +274,12 @@ typedef bool (*LastFunTest)(const Mrec *);
 
 bool attachTre(const Mrec *r)
 {
-    return GetMrcifPumsa(r) == 13 && GetMrcifAttav(r) > 0;
+    return GetMrcifPumsa(r) == PUMSA_ENDING && GetMrcifAttav(r) > 0;
 }
 
 bool attachPar(const Mrec *r)
 {
-    return GetMrcifPumsa(r) == 12 && GetMrcifAttav(r) > 0;
+    return GetMrcifPumsa(r) == PUMSA_PARTICLE && GetMrcifAttav(r) > 0;
 }
 
 bool attachFunword(const Mrec *r)

@@ -38,14 +38,14 @@ int SetMrcifCompoundVerbType(Mrcif *m, int type)
 
 int SetMrcifENDPRELIMITState(Mrcif *m, int bits, int on)
 {
-    if (!in(m, 13, 14))
+    if (!in(m, PUMSA_ENDING, PUMSA_PREFINAL))
         return 0;
     return bitset(m->Conn, 0xff, bits, on);
 }
 
 int ReSetMrcifENDPRELIMITState(Mrcif *m)
 {
-    if (!in(m, 13, 14))
+    if (!in(m, PUMSA_ENDING, PUMSA_PREFINAL))
         return 0;
     m->Conn = 0;
     return 1;
@@ -55,7 +55,7 @@ int SetMrcifAUXPRELIMITState(Mrcif *m, int bits)
 {
     if (bits & 0x1f)
         return 0;
-    if (!in(m, 10))
+    if (!in(m, PUMSA_AUX))
         return 0;
     m->Conn = static_cast<unsigned char>(m->Conn | (bits & 0xe0));
     return 1;
@@ -63,7 +63,7 @@ int SetMrcifAUXPRELIMITState(Mrcif *m, int bits)
 
 int ReSetMrcifAUXPRELIMITState(Mrcif *m)
 {
-    if (!in(m, 10))
+    if (!in(m, PUMSA_AUX))
         return 0;
     return put(m->Conn, 0xe0, 0);
 }
@@ -72,49 +72,49 @@ int SetMrcifAUXPUMSAState(Mrcif *m, int bits, int on)
 {
     if (bits & 0xf3)
         return 0;
-    if (!in(m, 10))
+    if (!in(m, PUMSA_AUX))
         return 0;
     return bitset(m->Conn, 0x0c, bits, on);
 }
 
 int ReSetMrcifAUXPUMSAState(Mrcif *m)
 {
-    if (!in(m, 10))
+    if (!in(m, PUMSA_AUX))
         return 0;
     return put(m->Conn, 0x0c, 0);
 }
 
 int SetMrcifIDNFamilyName(Mrcif *m, int on)
 {
-    if (!in(m, 1))
+    if (!in(m, PUMSA_NOUN))
         return 0;
     return flag(m->Conn, 0x80, on);
 }
 
 int SetMrcifIDNVerbDeriv(Mrcif *m, int on)
 {
-    if (!in(m, 1))
+    if (!in(m, PUMSA_NOUN))
         return 0;
     return flag(m->Conn, 0x40, on);
 }
 
 int SetMrcifIntegNounState(Mrcif *m, int on)
 {
-    if (!in(m, 1))
+    if (!in(m, PUMSA_NOUN))
         return 0;
     return put(m->Conn, 0x0f, on ? 1 : 0);
 }
 
 int SetMrcifWrdIdnInxStop(Mrcif *m, int on)
 {
-    if (!in(m, 30))
+    if (!in(m, PUMSA_WORD))
         return 0;
     return flag(m->Conn, 0x80, on);
 }
 
 int SetMrcifWrdIdnInxInteg(Mrcif *m, int on)
 {
-    if (!in(m, 30))
+    if (!in(m, PUMSA_WORD))
         return 0;
     return flag(m->Conn, 0x40, on);
 }
@@ -123,14 +123,14 @@ int SetMrcifWrdIdnInxLen(Mrcif *m, int len)
 {
     if (len < 0 || len > 63)
         return 0;
-    if (!in(m, 30))
+    if (!in(m, PUMSA_WORD))
         return 0;
     return put(m->Conn, 0x3f, len);
 }
 
 int SetMrcifBsfIdnInxLen(Mrcif *m, int len)
 {
-    if (!in(m, 16))
+    if (!in(m, PUMSA_NSUFFIX))
         return 0;
     m->Conn = static_cast<unsigned char>((m->Conn & 0xc0) | (len & 0xff));
     return 1;

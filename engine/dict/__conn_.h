@@ -31,56 +31,56 @@ int SetMrcifCompoundVerbType(Mrcif *m, int type);
 // Endings and pre-final endings (13, 14): eight limit bits, the whole byte.
 inline int GetMrcifENDPRELIMITState(const Mrcif *m)
 {
-    return mrcif_bits::in(m, 13, 14) ? m->Conn : 0;
+    return mrcif_bits::in(m, PUMSA_ENDING, PUMSA_PREFINAL) ? m->Conn : 0;
 }
 int SetMrcifENDPRELIMITState(Mrcif *m, int bits, int on);
 int ReSetMrcifENDPRELIMITState(Mrcif *m);
 inline int IsMrcifENDPRELIMITType(const Mrcif *m, int bits)
 {
-    return mrcif_bits::in(m, 13, 14) && (m->Conn & bits & 0xff) != 0;
+    return mrcif_bits::in(m, PUMSA_ENDING, PUMSA_PREFINAL) && (m->Conn & bits & 0xff) != 0;
 }
 
 // Auxiliary predicates (10): limit bits 32, 64, 128 (0xe0) and part-of-speech
 // bits 4, 8 (0x0c). Getters of other records answer 31 and 243.
 inline int GetMrcifAUXPRELIMITState(const Mrcif *m)
 {
-    return GetMrcifPumsa(m) == 10 ? (m->Conn & 0xe0) : 31;
+    return GetMrcifPumsa(m) == PUMSA_AUX ? (m->Conn & 0xe0) : 31;
 }
 int SetMrcifAUXPRELIMITState(Mrcif *m, int bits); // ORs the bits in
 int ReSetMrcifAUXPRELIMITState(Mrcif *m);
 inline int IsMrcifAUXPRELIMITType(const Mrcif *m, int bits)
 {
-    return !(bits & 0x1f) && GetMrcifPumsa(m) == 10 && (m->Conn & bits & 0xe0) != 0;
+    return !(bits & 0x1f) && GetMrcifPumsa(m) == PUMSA_AUX && (m->Conn & bits & 0xe0) != 0;
 }
 inline int GetMrcifAUXPUMSAState(const Mrcif *m)
 {
-    return GetMrcifPumsa(m) == 10 ? (m->Conn & 0x0c) : 243;
+    return GetMrcifPumsa(m) == PUMSA_AUX ? (m->Conn & 0x0c) : 243;
 }
 int SetMrcifAUXPUMSAState(Mrcif *m, int bits, int on);
 int ReSetMrcifAUXPUMSAState(Mrcif *m);
 inline int IsMrcifAUXPUMSAType(const Mrcif *m, int bits)
 {
-    return !(bits & 0xf3) && GetMrcifPumsa(m) == 10 && (m->Conn & bits & 0x0c) != 0;
+    return !(bits & 0xf3) && GetMrcifPumsa(m) == PUMSA_AUX && (m->Conn & bits & 0x0c) != 0;
 }
 
 // Nouns (1).
-inline int IsMrcifIDNFamilyName(const Mrcif *m) { return GetMrcifPumsa(m) == 1 && (m->Conn & 0x80) != 0; }
+inline int IsMrcifIDNFamilyName(const Mrcif *m) { return GetMrcifPumsa(m) == PUMSA_NOUN && (m->Conn & 0x80) != 0; }
 int SetMrcifIDNFamilyName(Mrcif *m, int on);
-inline int IsMrcifIDNVerbDeriv(const Mrcif *m) { return GetMrcifPumsa(m) == 1 && (m->Conn & 0x40) != 0; }
+inline int IsMrcifIDNVerbDeriv(const Mrcif *m) { return GetMrcifPumsa(m) == PUMSA_NOUN && (m->Conn & 0x40) != 0; }
 int SetMrcifIDNVerbDeriv(Mrcif *m, int on);
-inline int IsMrcifIntegNounState(const Mrcif *m) { return GetMrcifPumsa(m) == 1 && (m->Conn & 0x0f) != 0; }
+inline int IsMrcifIntegNounState(const Mrcif *m) { return GetMrcifPumsa(m) == PUMSA_NOUN && (m->Conn & 0x0f) != 0; }
 int SetMrcifIntegNounState(Mrcif *m, int on); // on: 1 in the low four bits
 
 // Whole words (30): index stop word, integration and length.
-inline int GetMrcifWrdIdnInxStop(const Mrcif *m) { return GetMrcifPumsa(m) == 30 && (m->Conn & 0x80) != 0; }
+inline int GetMrcifWrdIdnInxStop(const Mrcif *m) { return GetMrcifPumsa(m) == PUMSA_WORD && (m->Conn & 0x80) != 0; }
 int SetMrcifWrdIdnInxStop(Mrcif *m, int on);
-inline int GetMrcifWrdIdnInxInteg(const Mrcif *m) { return GetMrcifPumsa(m) == 30 && (m->Conn & 0x40) != 0; }
+inline int GetMrcifWrdIdnInxInteg(const Mrcif *m) { return GetMrcifPumsa(m) == PUMSA_WORD && (m->Conn & 0x40) != 0; }
 int SetMrcifWrdIdnInxInteg(Mrcif *m, int on);
-inline int GetMrcifWrdIdnInxLen(const Mrcif *m) { return GetMrcifPumsa(m) == 30 ? (m->Conn & 0x3f) : 0; }
+inline int GetMrcifWrdIdnInxLen(const Mrcif *m) { return GetMrcifPumsa(m) == PUMSA_WORD ? (m->Conn & 0x3f) : 0; }
 int SetMrcifWrdIdnInxLen(Mrcif *m, int len); // 0..63
 
 // Nominal suffixes (16): index length; the setter ORs in the value's low byte.
-inline int GetMrcifBsfIdnInxLen(const Mrcif *m) { return GetMrcifPumsa(m) == 16 ? (m->Conn & 0x3f) : 0; }
+inline int GetMrcifBsfIdnInxLen(const Mrcif *m) { return GetMrcifPumsa(m) == PUMSA_NSUFFIX ? (m->Conn & 0x3f) : 0; }
 int SetMrcifBsfIdnInxLen(Mrcif *m, int len);
 
 #endif

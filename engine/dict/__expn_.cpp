@@ -52,7 +52,7 @@ int SetMrcifBoundMorpType(Mrcif *m, int type)
 
 int SetMrcifPREState(Mrcif *m, int bits, int on)
 {
-    if ((bits & 0x0f) || !in(m, 14))
+    if ((bits & 0x0f) || !in(m, PUMSA_PREFINAL))
         return 0;
     // One state at a time: each bit given clears the nibble first.
     for (int bit = 16; bit <= 128; bit <<= 1) {
@@ -67,7 +67,7 @@ int SetMrcifPREState(Mrcif *m, int bits, int on)
 
 int ReSetMrcifPREState(Mrcif *m)
 {
-    if (!in(m, 14))
+    if (!in(m, PUMSA_PREFINAL))
         return 0;
     return put(m->Expn, 0xf0, 0);
 }
@@ -76,70 +76,70 @@ int SetMrcifNMEState(Mrcif *m, int state)
 {
     if (state != 16 && state != 32 && state != 64)
         return 0;
-    if (!in(m, 15))
+    if (!in(m, PUMSA_NOMENDING))
         return 0;
     return put(m->Expn, 0x70, state);
 }
 
 int ReSetMrcifNMEState(Mrcif *m)
 {
-    if (!in(m, 15))
+    if (!in(m, PUMSA_NOMENDING))
         return 0;
     return put(m->Expn, 0x70, 0);
 }
 
 int SetMrcifVSFIXState(Mrcif *m, int state)
 {
-    if (!stepOf16(state, 16, 208) || !in(m, 17))
+    if (!stepOf16(state, 16, 208) || !in(m, PUMSA_PSUFFIX))
         return 0;
     return put(m->Expn, 0xf0, state);
 }
 
 int ReSetMrcifVSFIXState(Mrcif *m)
 {
-    if (!in(m, 17))
+    if (!in(m, PUMSA_PSUFFIX))
         return 0;
     return put(m->Expn, 0xf0, 0);
 }
 
 int SetMrcifAUXState(Mrcif *m, int state)
 {
-    if (!stepOf16(state, 0, 160) || !in(m, 10))
+    if (!stepOf16(state, 0, 160) || !in(m, PUMSA_AUX))
         return 0;
     return put(m->Expn, 0xf0, state);
 }
 
 int ReSetMrcifAUXState(Mrcif *m)
 {
-    if (!in(m, 10))
+    if (!in(m, PUMSA_AUX))
         return 0;
     return put(m->Expn, 0xf0, 0);
 }
 
 int SetMrcifBSFIXState(Mrcif *m, int state)
 {
-    if (!stepOf16(state, 16, 176) || !in(m, 16))
+    if (!stepOf16(state, 16, 176) || !in(m, PUMSA_NSUFFIX))
         return 0;
     return put(m->Expn, 0xf0, state);
 }
 
 int ReSetMrcifBSFIXState(Mrcif *m)
 {
-    if (!in(m, 16))
+    if (!in(m, PUMSA_NSUFFIX))
         return 0;
     return put(m->Expn, 0xf0, 0);
 }
 
 int SetMrcifASFIXState(Mrcif *m, int state)
 {
-    if ((state != 16 && state != 32) || !in(m, 18))
+    if ((state != 16 && state != 32) || !in(m, PUMSA_ASUFFIX))
         return 0;
     return put(m->Expn, 0x30, state);
 }
 
 int ReSetMrcifASFIXState(Mrcif *m)
 {
-    if (!in(m, 18))
+    if (!in(m, PUMSA_ASUFFIX))
         return 0;
     return put(m->Expn, 0x30, 0);
 }
@@ -167,28 +167,28 @@ int SetMrcifIRVETCState(Mrcif *m, int state)
 
 int SetMrcifBNM_HVary(Mrcif *m, int on)
 {
-    if (!in(m, 10, 13, 14))
+    if (!in(m, PUMSA_AUX, PUMSA_ENDING, PUMSA_PREFINAL))
         return 0;
     return flag(m->Expn, 0x08, on);
 }
 
 int SetMrcifPropNounState(Mrcif *m, int state)
 {
-    if ((state != 0 && state != 2 && state != 4) || !in(m, 1))
+    if ((state != 0 && state != 2 && state != 4) || !in(m, PUMSA_NOUN))
         return 0;
     return put(m->Expn, 0x06, state);
 }
 
 int SetMrcifEspProNoun(Mrcif *m, int on)
 {
-    if (!in(m, 3))
+    if (!in(m, PUMSA_PRONOUN))
         return 0;
     return flag(m->Expn, 0x08, on == 1);
 }
 
 int SetMrcifEspProNounState(Mrcif *m, int state)
 {
-    if ((state & ~0x06) || !in(m, 3))
+    if ((state & ~0x06) || !in(m, PUMSA_PRONOUN))
         return 0;
     m->Expn |= 0x08;
     return put(m->Expn, 0x06, state);
@@ -196,70 +196,70 @@ int SetMrcifEspProNounState(Mrcif *m, int state)
 
 int SetMrcifParType(Mrcif *m, int type)
 {
-    if ((type != 0 && type != 16) || !in(m, 12))
+    if ((type != 0 && type != 16) || !in(m, PUMSA_PARTICLE))
         return 0;
     return put(m->Expn, 0x10, type);
 }
 
 int SetMrcifParSpaceType(Mrcif *m, int on)
 {
-    if (!in(m, 12))
+    if (!in(m, PUMSA_PARTICLE))
         return 0;
     return flag(m->Expn, 0x40, on);
 }
 
 int SetMrcifParAttachNot(Mrcif *m, int on)
 {
-    if (!in(m, 12))
+    if (!in(m, PUMSA_PARTICLE))
         return 0;
     return flag(m->Expn, 0x80, on);
 }
 
 int SetMrcifAdnSpaceType(Mrcif *m, int on)
 {
-    if (!in(m, 5))
+    if (!in(m, PUMSA_DET))
         return 0;
     return flag(m->Expn, 0x08, on);
 }
 
 int SetMrcifAdnAttachType(Mrcif *m, int on)
 {
-    if (!in(m, 5))
+    if (!in(m, PUMSA_DET))
         return 0;
     return flag(m->Expn, 0x04, on);
 }
 
 int SetMrcifAdverbSpaceType(Mrcif *m, int on)
 {
-    if (!in(m, 6))
+    if (!in(m, PUMSA_ADVERB))
         return 0;
     return flag(m->Expn, 0x08, on);
 }
 
 int SetMrcifSfxNounSpaceType(Mrcif *m, int on)
 {
-    if (!in(m, 19))
+    if (!in(m, PUMSA_SUFFIXNOUN))
         return 0;
     return flag(m->Expn, 0x04, on);
 }
 
 int SetMrcifTREState(Mrcif *m, int type, int on)
 {
-    if ((type & ~0x70) || !in(m, 13))
+    if ((type & ~0x70) || !in(m, PUMSA_ENDING))
         return 0;
     return put(m->Expn, 0x70, on == 1 ? type : 0);
 }
 
 int ReSetMrcifTREType(Mrcif *m)
 {
-    if (!in(m, 13))
+    if (!in(m, PUMSA_ENDING))
         return 0;
     return put(m->Expn, 0x70, 0);
 }
 
 int SetMrcifTRESiBodyType(Mrcif *m, int on)
 {
-    if (!in(m, 13))
+    if (!in(m, PUMSA_ENDING))
         return 0;
     return flag(m->Expn, 0x80, on == 1);
 }

@@ -32,57 +32,57 @@ inline int IsMrcifBNMorpVowelAvoid(const Mrcif *m) { return IsMrcifBoundMorp(m) 
 inline int IsMrcifBNMorpY(const Mrcif *m) { return IsMrcifBoundMorp(m) && (m->Expn & 0x06) == 6; }
 
 // Pre-final endings (14): one state bit of 16, 32, 64, 128 (0xf0).
-inline int GetMrcifPREState(const Mrcif *m) { return GetMrcifPumsa(m) == 14 ? (m->Expn & 0xf0) : 0; }
+inline int GetMrcifPREState(const Mrcif *m) { return GetMrcifPumsa(m) == PUMSA_PREFINAL ? (m->Expn & 0xf0) : 0; }
 int SetMrcifPREState(Mrcif *m, int bits, int on);
 int ReSetMrcifPREState(Mrcif *m);
 inline int IsMrcifPREType(const Mrcif *m, int bits)
 {
-    return GetMrcifPumsa(m) == 14 && (m->Expn & bits & 0xf0) != 0;
+    return GetMrcifPumsa(m) == PUMSA_PREFINAL && (m->Expn & bits & 0xf0) != 0;
 }
 
 // Nominal endings (15): 16, 32, 64 (0x70).
-inline int GetMrcifNMEState(const Mrcif *m) { return GetMrcifPumsa(m) == 15 ? (m->Expn & 0x70) : 0; }
+inline int GetMrcifNMEState(const Mrcif *m) { return GetMrcifPumsa(m) == PUMSA_NOMENDING ? (m->Expn & 0x70) : 0; }
 int SetMrcifNMEState(Mrcif *m, int state);
 int ReSetMrcifNMEState(Mrcif *m);
 inline int IsMrcifNMEType(const Mrcif *m, int bits)
 {
-    return GetMrcifPumsa(m) == 15 && (m->Expn & bits & 0x70) != 0;
+    return GetMrcifPumsa(m) == PUMSA_NOMENDING && (m->Expn & bits & 0x70) != 0;
 }
 
 // Predicative suffixes (17): 16..208 (0xf0).
-inline int GetMrcifVSFIXState(const Mrcif *m) { return GetMrcifPumsa(m) == 17 ? (m->Expn & 0xf0) : 0; }
+inline int GetMrcifVSFIXState(const Mrcif *m) { return GetMrcifPumsa(m) == PUMSA_PSUFFIX ? (m->Expn & 0xf0) : 0; }
 int SetMrcifVSFIXState(Mrcif *m, int state);
 int ReSetMrcifVSFIXState(Mrcif *m);
 inline int IsMrcifVSFIXType(const Mrcif *m, int state)
 {
-    return GetMrcifPumsa(m) == 17 && (m->Expn & 0xf0) == state;
+    return GetMrcifPumsa(m) == PUMSA_PSUFFIX && (m->Expn & 0xf0) == state;
 }
 
 // Auxiliary predicates (10): 0..160 (0xf0).
-inline int GetMrcifAUXState(const Mrcif *m) { return GetMrcifPumsa(m) == 10 ? (m->Expn & 0xf0) : 0; }
+inline int GetMrcifAUXState(const Mrcif *m) { return GetMrcifPumsa(m) == PUMSA_AUX ? (m->Expn & 0xf0) : 0; }
 int SetMrcifAUXState(Mrcif *m, int state);
 int ReSetMrcifAUXState(Mrcif *m);
 inline int IsMrcifAUXType(const Mrcif *m, int state)
 {
-    return GetMrcifPumsa(m) == 10 && (m->Expn & 0xf0) == state;
+    return GetMrcifPumsa(m) == PUMSA_AUX && (m->Expn & 0xf0) == state;
 }
 
 // Nominal suffixes (16): 16..176 (0xf0).
-inline int GetMrcifBSFIXState(const Mrcif *m) { return GetMrcifPumsa(m) == 16 ? (m->Expn & 0xf0) : 0; }
+inline int GetMrcifBSFIXState(const Mrcif *m) { return GetMrcifPumsa(m) == PUMSA_NSUFFIX ? (m->Expn & 0xf0) : 0; }
 int SetMrcifBSFIXState(Mrcif *m, int state);
 int ReSetMrcifBSFIXState(Mrcif *m);
 inline int IsMrcifBSFIXType(const Mrcif *m, int state)
 {
-    return GetMrcifPumsa(m) == 16 && (m->Expn & 0xf0) == state;
+    return GetMrcifPumsa(m) == PUMSA_NSUFFIX && (m->Expn & 0xf0) == state;
 }
 
 // Adverbial suffixes (18): 16, 32 (0x30).
-inline int GetMrcifASFIXState(const Mrcif *m) { return GetMrcifPumsa(m) == 18 ? (m->Expn & 0x30) : 0; }
+inline int GetMrcifASFIXState(const Mrcif *m) { return GetMrcifPumsa(m) == PUMSA_ASUFFIX ? (m->Expn & 0x30) : 0; }
 int SetMrcifASFIXState(Mrcif *m, int state);
 int ReSetMrcifASFIXState(Mrcif *m);
 inline int IsMrcifASFIXType(const Mrcif *m, int state)
 {
-    return GetMrcifPumsa(m) == 18 && (m->Expn & 0x30) == state;
+    return GetMrcifPumsa(m) == PUMSA_ASUFFIX && (m->Expn & 0x30) == state;
 }
 
 // H-allomorph state of an altered class-80 stem (0x06): 2, 4; 249 otherwise.
@@ -105,13 +105,16 @@ inline int GetMrcifIRVETCState(const Mrcif *m)
 int SetMrcifIRVETCState(Mrcif *m, int state);
 
 // H-variation of auxiliaries, endings and pre-final endings (10, 13, 14; 0x08).
-inline int IsMrcifBNM_HVary(const Mrcif *m) { return mrcif_bits::in(m, 10, 13, 14) && (m->Expn & 0x08) != 0; }
+inline int IsMrcifBNM_HVary(const Mrcif *m)
+{
+    return mrcif_bits::in(m, PUMSA_AUX, PUMSA_ENDING, PUMSA_PREFINAL) && (m->Expn & 0x08) != 0;
+}
 int SetMrcifBNM_HVary(Mrcif *m, int on);
 
 // Proper nouns (1; 0x06): 0, 2, 4 (a stored 6 reads 0).
 inline int GetMrcifPropNounState(const Mrcif *m)
 {
-    int v = GetMrcifPumsa(m) == 1 ? (m->Expn & 0x06) : 0;
+    int v = GetMrcifPumsa(m) == PUMSA_NOUN ? (m->Expn & 0x06) : 0;
     return v == 6 ? 0 : v;
 }
 int SetMrcifPropNounState(Mrcif *m, int state);
@@ -123,41 +126,41 @@ inline int IsMrcifPropNoun(const Mrcif *m)
 inline int IsMrcifPropNounType(const Mrcif *m, int state) { return m && GetMrcifPropNounState(m) == state; }
 
 // Pronouns (3): EspProNoun flag (0x08) and its state (0x06).
-inline int IsMrcifEspProNoun(const Mrcif *m) { return GetMrcifPumsa(m) == 3 && (m->Expn & 0x08) != 0; }
+inline int IsMrcifEspProNoun(const Mrcif *m) { return GetMrcifPumsa(m) == PUMSA_PRONOUN && (m->Expn & 0x08) != 0; }
 int SetMrcifEspProNoun(Mrcif *m, int on); // sets only for on == 1
 inline int GetMrcifEspProNounState(const Mrcif *m) { return IsMrcifEspProNoun(m) ? (m->Expn & 0x06) : 0; }
 int SetMrcifEspProNounState(Mrcif *m, int state);
 
 // Particles (12): type (0x10: 0, 16), space type (0x40), do-not-attach (0x80).
-inline int GetMrcifParType(const Mrcif *m) { return GetMrcifPumsa(m) == 12 ? (m->Expn & 0x10) : 0; }
+inline int GetMrcifParType(const Mrcif *m) { return GetMrcifPumsa(m) == PUMSA_PARTICLE ? (m->Expn & 0x10) : 0; }
 int SetMrcifParType(Mrcif *m, int type);
 // Equal to the getter: 0 matches every non-particle.
 inline int IsMrcifParType(const Mrcif *m, int type) { return m && GetMrcifParType(m) == type; }
 inline int IsMrcifParTypeAdvConnect(const Mrcif *m) { return IsMrcifParType(m, 16); }
-inline int IsMrcifParSpaceType(const Mrcif *m) { return GetMrcifPumsa(m) == 12 && (m->Expn & 0x40) != 0; }
+inline int IsMrcifParSpaceType(const Mrcif *m) { return GetMrcifPumsa(m) == PUMSA_PARTICLE && (m->Expn & 0x40) != 0; }
 int SetMrcifParSpaceType(Mrcif *m, int on);
-inline int IsMrcifParAttachNot(const Mrcif *m) { return GetMrcifPumsa(m) == 12 && (m->Expn & 0x80) != 0; }
+inline int IsMrcifParAttachNot(const Mrcif *m) { return GetMrcifPumsa(m) == PUMSA_PARTICLE && (m->Expn & 0x80) != 0; }
 int SetMrcifParAttachNot(Mrcif *m, int on);
 
 // Determiners (5), adverbs (6), suffix nouns (19).
-inline int IsMrcifAdnSpaceType(const Mrcif *m) { return GetMrcifPumsa(m) == 5 && (m->Expn & 0x08) != 0; }
+inline int IsMrcifAdnSpaceType(const Mrcif *m) { return GetMrcifPumsa(m) == PUMSA_DET && (m->Expn & 0x08) != 0; }
 int SetMrcifAdnSpaceType(Mrcif *m, int on);
-inline int IsMrcifAdnAttachType(const Mrcif *m) { return GetMrcifPumsa(m) == 5 && (m->Expn & 0x04) != 0; }
+inline int IsMrcifAdnAttachType(const Mrcif *m) { return GetMrcifPumsa(m) == PUMSA_DET && (m->Expn & 0x04) != 0; }
 int SetMrcifAdnAttachType(Mrcif *m, int on);
-inline int IsMrcifAdverbSpaceType(const Mrcif *m) { return GetMrcifPumsa(m) == 6 && (m->Expn & 0x08) != 0; }
+inline int IsMrcifAdverbSpaceType(const Mrcif *m) { return GetMrcifPumsa(m) == PUMSA_ADVERB && (m->Expn & 0x08) != 0; }
 int SetMrcifAdverbSpaceType(Mrcif *m, int on);
-inline int IsMrcifSfxNounSpaceType(const Mrcif *m) { return GetMrcifPumsa(m) == 19 && (m->Expn & 0x04) != 0; }
+inline int IsMrcifSfxNounSpaceType(const Mrcif *m) { return GetMrcifPumsa(m) == PUMSA_SUFFIXNOUN && (m->Expn & 0x04) != 0; }
 int SetMrcifSfxNounSpaceType(Mrcif *m, int on);
 
 // Endings (13): ending type (0x70: 0..112) and SiBody flag (0x80).
-inline int GetMrcifTREType(const Mrcif *m) { return GetMrcifPumsa(m) == 13 ? (m->Expn & 0x70) : 0; }
+inline int GetMrcifTREType(const Mrcif *m) { return GetMrcifPumsa(m) == PUMSA_ENDING ? (m->Expn & 0x70) : 0; }
 int SetMrcifTREState(Mrcif *m, int type, int on);
 int ReSetMrcifTREType(Mrcif *m);
 inline int IsMrcifTREType(const Mrcif *m, int type)
 {
-    return GetMrcifPumsa(m) == 13 && (m->Expn & 0x70) == type;
+    return GetMrcifPumsa(m) == PUMSA_ENDING && (m->Expn & 0x70) == type;
 }
-inline int IsMrcifTRESiBodyType(const Mrcif *m) { return GetMrcifPumsa(m) == 13 && (m->Expn & 0x80) != 0; }
+inline int IsMrcifTRESiBodyType(const Mrcif *m) { return GetMrcifPumsa(m) == PUMSA_ENDING && (m->Expn & 0x80) != 0; }
 int SetMrcifTRESiBodyType(Mrcif *m, int on); // sets only for on == 1
 
 #endif

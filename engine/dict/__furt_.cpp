@@ -8,7 +8,7 @@ int SetMrcifVWHarmony(Mrcif *m, int harmony)
 {
     if (harmony & ~0x60)
         return 0;
-    if (in(m, 10, 13, 14))
+    if (in(m, PUMSA_AUX, PUMSA_ENDING, PUMSA_PREFINAL))
         put(m->Expn, 0x06, 2);
     if (!mrcif_bits::vwHarmony(m))
         return 0;
@@ -41,14 +41,14 @@ int SetMrcifTRERASameUse(Mrcif *m, int on)
 
 int SetMrcifExistState(Mrcif *m, int state)
 {
-    if ((state & ~0x60) || !in(m, 11))
+    if ((state & ~0x60) || !in(m, PUMSA_EXIST))
         return 0;
     return put(m->Furt, 0x60, state);
 }
 
 int SetMrcifAdnominalTreType(Mrcif *m, int on)
 {
-    if (!in(m, 13))
+    if (!in(m, PUMSA_ENDING))
         return 0;
     return flag(m->Furt, 0x01, on);
 }
@@ -69,21 +69,23 @@ int ReSetMrcifIRVHState(Mrcif *m)
 
 int SetMrcifVWNEEDHarmony(Mrcif *m, int harmony)
 {
-    if ((harmony != 0 && harmony != 2 && harmony != 4) || !in(m, 10, 14, 17))
+    if ((harmony != 0 && harmony != 2 && harmony != 4) ||
+        !in(m, PUMSA_AUX, PUMSA_PREFINAL, PUMSA_PSUFFIX))
         return 0;
     return put(m->Furt, 0x06, harmony);
 }
 
 int SetMrcifDHDISPSound(Mrcif *m, int sound)
 {
-    if ((sound & ~0x18) || !in(m, 10, 14, 15, 16, 17))
+    if ((sound & ~0x18) ||
+        !in(m, PUMSA_AUX, PUMSA_PREFINAL, PUMSA_NOMENDING, PUMSA_NSUFFIX, PUMSA_PSUFFIX))
         return 0;
     return put(m->Furt, 0x18, sound);
 }
 
 int SetMrcifSPCHK40TEREnd(Mrcif *m, int end)
 {
-    if ((end != 0 && end != 4 && end != 6) || !in(m, 13))
+    if ((end != 0 && end != 4 && end != 6) || !in(m, PUMSA_ENDING))
         return 0;
     return put(m->Furt, 0x06, end);
 }
@@ -92,12 +94,12 @@ int SetMrcifVSFHaPumsa(Mrcif *m, int pumsa)
 {
     if (!mrcif_bits::vsfHa(m))
         return 0;
-    return put(m->Furt, 0x60, pumsa == 7 ? 32 : pumsa == 8 ? 64 : 0);
+    return put(m->Furt, 0x60, pumsa == PUMSA_VERB ? 32 : pumsa == PUMSA_ADJ ? 64 : 0);
 }
 
 int SetMrcifBodyConnectType(Mrcif *m, int on)
 {
-    if (!in(m, 13, 14))
+    if (!in(m, PUMSA_ENDING, PUMSA_PREFINAL))
         return 0;
     return flag(m->Furt, 0x80, on);
 }

@@ -13,7 +13,8 @@ namespace mrcif_bits {
 // bound type 2.
 inline int vwHarmony(const Mrcif *m)
 {
-    return in(m, 7, 8) || (in(m, 10, 13, 14) && (m->Expn & 0x06) == 2);
+    return in(m, PUMSA_VERB, PUMSA_ADJ) ||
+           (in(m, PUMSA_AUX, PUMSA_ENDING, PUMSA_PREFINAL) && (m->Expn & 0x06) == 2);
 }
 inline int yHarmony(const Mrcif *m) { return IsMrcifBoundMorp(m) && (m->Expn & 0x06) == 6; }
 inline int treSameUse(const Mrcif *m)
@@ -40,11 +41,11 @@ inline int IsMrcifTRERASameUse(const Mrcif *m) { return mrcif_bits::treSameUse(m
 int SetMrcifTRERASameUse(Mrcif *m, int on); // sets only for on == 1
 
 // Existentials (11; 0x60): 32, 64, 96; -97 otherwise.
-inline int GetMrcifExistState(const Mrcif *m) { return GetMrcifPumsa(m) == 11 ? (m->Furt & 0x60) : -97; }
+inline int GetMrcifExistState(const Mrcif *m) { return GetMrcifPumsa(m) == PUMSA_EXIST ? (m->Furt & 0x60) : -97; }
 int SetMrcifExistState(Mrcif *m, int state);
 
 // Adnominal endings (13; 0x01).
-inline int IsMrcifAdnominalTreType(const Mrcif *m) { return GetMrcifPumsa(m) == 13 && (m->Furt & 0x01) != 0; }
+inline int IsMrcifAdnominalTreType(const Mrcif *m) { return GetMrcifPumsa(m) == PUMSA_ENDING && (m->Furt & 0x01) != 0; }
 int SetMrcifAdnominalTreType(Mrcif *m, int on);
 
 // H state of class 80 and of H-varying bound records (0x60): 0, 32, 64, 96;
@@ -57,7 +58,7 @@ inline int IsMrcifIRVHType(const Mrcif *m, int state) { return mrcif_bits::irvh(
 // Harmony a bound morpheme needs (10, 14, 17; 0x06): 0, 2, 4.
 inline int GetMrcifVWNEEDHarmony(const Mrcif *m)
 {
-    return mrcif_bits::in(m, 10, 14, 17) ? (m->Furt & 0x06) : 0;
+    return mrcif_bits::in(m, PUMSA_AUX, PUMSA_PREFINAL, PUMSA_PSUFFIX) ? (m->Furt & 0x06) : 0;
 }
 int SetMrcifVWNEEDHarmony(Mrcif *m, int harmony);
 
@@ -65,12 +66,14 @@ int SetMrcifVWNEEDHarmony(Mrcif *m, int harmony);
 // 8 consonant, 16 vowel, 24 final ㄹ, 0 none.
 inline int GetMrcifDHDISPSound(const Mrcif *m)
 {
-    return mrcif_bits::in(m, 10, 14, 15, 16, 17) ? (m->Furt & 0x18) : 0;
+    return mrcif_bits::in(m, PUMSA_AUX, PUMSA_PREFINAL, PUMSA_NOMENDING, PUMSA_NSUFFIX, PUMSA_PSUFFIX)
+               ? (m->Furt & 0x18)
+               : 0;
 }
 int SetMrcifDHDISPSound(Mrcif *m, int sound);
 
 // Endings (13; 0x06): 0, 4, 6.
-inline int GetMrcifSPCHK40TEREnd(const Mrcif *m) { return GetMrcifPumsa(m) == 13 ? (m->Furt & 0x06) : 0; }
+inline int GetMrcifSPCHK40TEREnd(const Mrcif *m) { return GetMrcifPumsa(m) == PUMSA_ENDING ? (m->Furt & 0x06) : 0; }
 int SetMrcifSPCHK40TEREnd(Mrcif *m, int end);
 
 // Part of speech made with 하다 by a free morpheme of suffix flag 128 (0x60):
@@ -80,15 +83,18 @@ inline int GetMrcifVSFHaPumsa(const Mrcif *m)
     if (!mrcif_bits::vsfHa(m))
         return 0;
     switch (m->Furt & 0x60) {
-    case 32: return 7;
-    case 64: return 8;
+    case 32: return PUMSA_VERB;
+    case 64: return PUMSA_ADJ;
     default: return 0;
     }
 }
 int SetMrcifVSFHaPumsa(Mrcif *m, int pumsa);
 
 // Body connection of endings and pre-final endings (13, 14; 0x80).
-inline int IsMrcifBodyConnectType(const Mrcif *m) { return mrcif_bits::in(m, 13, 14) && (m->Furt & 0x80) != 0; }
+inline int IsMrcifBodyConnectType(const Mrcif *m)
+{
+    return mrcif_bits::in(m, PUMSA_ENDING, PUMSA_PREFINAL) && (m->Furt & 0x80) != 0;
+}
 int SetMrcifBodyConnectType(Mrcif *m, int on);
 
 #endif

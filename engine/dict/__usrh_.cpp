@@ -6,7 +6,7 @@ using mrcif_bits::put;
 
 int SetMrcifGrmFuncType_Honor(Mrcif *m, int type)
 {
-    if (type < 0 || type > 2 || !in(m, 13, 14))
+    if (type < 0 || type > 2 || !in(m, PUMSA_ENDING, PUMSA_PREFINAL))
         return 0;
     return put(m->usRH, 0x0f, type);
 }
@@ -19,7 +19,7 @@ int SetMrcifGrmFuncType_Tense(Mrcif *m, int type)
     default:
         return 0;
     }
-    if (!in(m, 13, 14))
+    if (!in(m, PUMSA_ENDING, PUMSA_PREFINAL))
         return 0;
     return put(m->usRH, 0xf0, type);
 }
@@ -28,9 +28,9 @@ int SetMrcifVerbType(Mrcif *m, int type)
 {
     if (type & ~0xc0)
         return 0;
-    if (in(m, 7))
+    if (in(m, PUMSA_VERB))
         return put(m->usRH, 0xc0, type);
-    if (in(m, 8, 11))
+    if (in(m, PUMSA_ADJ, PUMSA_EXIST))
         return put(m->usRH, 0xc0, 64);
     return 0;
 }
@@ -44,28 +44,28 @@ int SetMrcifVerbStyle(Mrcif *m, int style)
 
 int SetMrcifIdnAdnType(Mrcif *m, int on)
 {
-    if (!in(m, 1))
+    if (!in(m, PUMSA_NOUN))
         return 0;
     return flag(m->usRH, 0x01, on);
 }
 
 int SetMrcifIdnPrnType(Mrcif *m, int on)
 {
-    if (!in(m, 1))
+    if (!in(m, PUMSA_NOUN))
         return 0;
     return flag(m->usRH, 0x02, on);
 }
 
 int SetMrcifIdnNumType(Mrcif *m, int on)
 {
-    if (!in(m, 1))
+    if (!in(m, PUMSA_NOUN))
         return 0;
     return flag(m->usRH, 0x04, on);
 }
 
 int SetMrcifIdnDpnType(Mrcif *m, int on)
 {
-    if (!in(m, 1))
+    if (!in(m, PUMSA_NOUN))
         return 0;
     return flag(m->usRH, 0x08, on);
 }

@@ -8,7 +8,7 @@
 // Endings and pre-final endings (13, 14): honorific function (0x0f: 0..2).
 inline int GetMrcifGrmFuncType_Honor(const Mrcif *m)
 {
-    return mrcif_bits::in(m, 13, 14) ? (m->usRH & 0x0f) : 0;
+    return mrcif_bits::in(m, PUMSA_ENDING, PUMSA_PREFINAL) ? (m->usRH & 0x0f) : 0;
 }
 int SetMrcifGrmFuncType_Honor(Mrcif *m, int type);
 inline int IsMrcifGrmFuncType_Honor(const Mrcif *m)
@@ -20,7 +20,7 @@ inline int IsMrcifGrmFuncType_Honor(const Mrcif *m)
 // Tense function (0xf0): 0, 16, 32, 64, 80, 96, 128, 144, 160.
 inline int GetMrcifGrmFuncType_Tense(const Mrcif *m)
 {
-    return mrcif_bits::in(m, 13, 14) ? (m->usRH & 0xf0) : 0;
+    return mrcif_bits::in(m, PUMSA_ENDING, PUMSA_PREFINAL) ? (m->usRH & 0xf0) : 0;
 }
 int SetMrcifGrmFuncType_Tense(Mrcif *m, int type);
 inline int IsMrcifGrmFuncType_Tense(const Mrcif *m)
@@ -53,9 +53,9 @@ inline int IsMrcifGrmFuncType_TenseFuture(const Mrcif *m)
 inline int GetMrcifVerbType(const Mrcif *m)
 {
     int p = GetMrcifPumsa(m);
-    if (p == 7)
+    if (p == PUMSA_VERB)
         return m->usRH & 0xc0;
-    return p == 8 || p == 11 ? 64 : 0;
+    return p == PUMSA_ADJ || p == PUMSA_EXIST ? 64 : 0;
 }
 int SetMrcifVerbType(Mrcif *m, int type);
 inline int IsMrcifVerbType(const Mrcif *m, int type) { return IsMrcifVerb(m) && GetMrcifVerbType(m) == type; }
@@ -69,13 +69,13 @@ inline int IsMrcifVerbStyle(const Mrcif *m, int style)
 }
 
 // Nouns (1): Adn (0x01), Prn (0x02), Num (0x04) and Dpn (0x08) flags.
-inline int IsMrcifIdnAdnType(const Mrcif *m) { return GetMrcifPumsa(m) == 1 && (m->usRH & 0x01) != 0; }
+inline int IsMrcifIdnAdnType(const Mrcif *m) { return GetMrcifPumsa(m) == PUMSA_NOUN && (m->usRH & 0x01) != 0; }
 int SetMrcifIdnAdnType(Mrcif *m, int on);
-inline int IsMrcifIdnPrnType(const Mrcif *m) { return GetMrcifPumsa(m) == 1 && (m->usRH & 0x02) != 0; }
+inline int IsMrcifIdnPrnType(const Mrcif *m) { return GetMrcifPumsa(m) == PUMSA_NOUN && (m->usRH & 0x02) != 0; }
 int SetMrcifIdnPrnType(Mrcif *m, int on);
-inline int IsMrcifIdnNumType(const Mrcif *m) { return GetMrcifPumsa(m) == 1 && (m->usRH & 0x04) != 0; }
+inline int IsMrcifIdnNumType(const Mrcif *m) { return GetMrcifPumsa(m) == PUMSA_NOUN && (m->usRH & 0x04) != 0; }
 int SetMrcifIdnNumType(Mrcif *m, int on);
-inline int IsMrcifIdnDpnType(const Mrcif *m) { return GetMrcifPumsa(m) == 1 && (m->usRH & 0x08) != 0; }
+inline int IsMrcifIdnDpnType(const Mrcif *m) { return GetMrcifPumsa(m) == PUMSA_NOUN && (m->usRH & 0x08) != 0; }
 int SetMrcifIdnDpnType(Mrcif *m, int on);
 
 #endif

@@ -5,7 +5,7 @@ using mrcif_bits::put;
 
 int SetMrcifGrmFuncType_Ending(Mrcif *m, int type)
 {
-    if (type < 0 || type > 4 || !in(m, 13))
+    if (type < 0 || type > 4 || !in(m, PUMSA_ENDING))
         return 0;
     return put(m->usRL, 0x0f, type);
 }

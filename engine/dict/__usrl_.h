@@ -7,7 +7,7 @@
 // Endings (13; 0x0f): 0..4.
 inline int GetMrcifGrmFuncType_Ending(const Mrcif *m)
 {
-    return GetMrcifPumsa(m) == 13 ? (m->usRL & 0x0f) : 0;
+    return GetMrcifPumsa(m) == PUMSA_ENDING ? (m->usRL & 0x0f) : 0;
 }
 int SetMrcifGrmFuncType_Ending(Mrcif *m, int type);
 inline int IsMrcifGrmFuncType_Ending(const Mrcif *m)

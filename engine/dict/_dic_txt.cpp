@@ -187,7 +187,8 @@ int ImportMdicH_ParaString(MdicH *h, const char *line, int *status, int codeMode
         if (rec && SetMrec_Word(rec, entry) != 1)
             FreeMrec(&rec);
     }
-    if (!rec || !SetMrcifPumsa(rec, posMode == 1 ? 30 : 1) || !AddMdicH_Mrec(h, rec)) {
+    if (!rec || !SetMrcifPumsa(rec, posMode == 1 ? PUMSA_WORD : PUMSA_NOUN) ||
+        !AddMdicH_Mrec(h, rec)) {
         FreeMrec(&rec);
         *status = MDIC_LINE_FAILED;
         return 0;

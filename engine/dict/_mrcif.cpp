@@ -70,7 +70,7 @@ int IsValidMrcif_TimeInfo(const Mrcif *m)
 int SetMrcifPumsa(Mrcif *m, int code)
 {
     code &= 0xff;
-    if (!m || code < 1 || code > 31)
+    if (!m || code < PUMSA_NOUN || code > PUMSA_SPECIAL)
         return 0;
     return put(m->Minf, 0x1f, code);
 }
@@ -143,7 +143,7 @@ int CheckMrcifCpnounInfo(const Mrcif *m)
 
 int SetMrcifTre_SubHonorAble(Mrcif *m, int on)
 {
-    if (!mrcif_bits::in(m, 13, 14, 15))
+    if (!mrcif_bits::in(m, PUMSA_ENDING, PUMSA_PREFINAL, PUMSA_NOMENDING))
         return 0;
     return mrcif_bits::flag(m->CpnounInfo[0], 0x01, on);
 }

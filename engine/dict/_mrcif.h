@@ -37,6 +37,31 @@ static_assert(offsetof(Mrcif, LocPos) == 4 && offsetof(Mrcif, Minf) == 8 &&
                   offsetof(Mrcif, PostRes) == 24 && offsetof(Mrcif, EditID) == 32,
               "Mrcif field offsets");
 
+// Parts of speech (the low five bits of Minf).
+constexpr int PUMSA_NOUN = 1;        // 명사
+constexpr int PUMSA_DEPNOUN = 2;     // 의존명사
+constexpr int PUMSA_PRONOUN = 3;     // 대명사
+constexpr int PUMSA_NUMERAL = 4;     // 수사
+constexpr int PUMSA_DET = 5;         // 관형사
+constexpr int PUMSA_ADVERB = 6;      // 부사
+constexpr int PUMSA_VERB = 7;        // 동사
+constexpr int PUMSA_ADJ = 8;         // 형용사
+constexpr int PUMSA_INTERJ = 9;      // 감탄사
+constexpr int PUMSA_AUX = 10;        // 보조용언
+constexpr int PUMSA_EXIST = 11;      // 존재사
+constexpr int PUMSA_PARTICLE = 12;   // 조사
+constexpr int PUMSA_ENDING = 13;     // 어미
+constexpr int PUMSA_PREFINAL = 14;   // 선어미
+constexpr int PUMSA_NOMENDING = 15;  // 명사형어미
+constexpr int PUMSA_NSUFFIX = 16;    // 체언접
+constexpr int PUMSA_PSUFFIX = 17;    // 용언접
+constexpr int PUMSA_ASUFFIX = 18;    // 부사접
+constexpr int PUMSA_SUFFIXNOUN = 19; // 접미명사
+constexpr int PUMSA_PREFIX = 20;     // 접두사
+constexpr int PUMSA_EXT = 29;        // 품사확장
+constexpr int PUMSA_WORD = 30;       // 단어
+constexpr int PUMSA_SPECIAL = 31;    // 특수어
+
 // Building blocks of the attribute setters: the byte keeps every bit outside
 // the field.
 namespace mrcif_bits {
@@ -69,9 +94,9 @@ inline int in(const Mrcif *m, P... p)
     return ((c == p) || ...);
 }
 // Parts of speech that keep a final-sound class.
-inline int soundPumsa(int p) { return p <= 20 || p >= 29; }
+inline int soundPumsa(int p) { return p <= PUMSA_PREFIX || p >= PUMSA_EXT; }
 // Parts of speech that keep compound-noun units (nouns, whole words).
-inline int cpnoun(const Mrcif *m) { return in(m, 1, 30); }
+inline int cpnoun(const Mrcif *m) { return in(m, PUMSA_NOUN, PUMSA_WORD); }
 } // namespace mrcif_bits
 
 // Block.
@@ -111,21 +136,21 @@ int SetMrcifPumsa(Mrcif *m, int code); // 1..31 of the code's low byte
 inline int IsPumsa_Verb(int code)
 {
     code &= 0xff;
-    return code == 7 || code == 8 || code == 11;
+    return code == PUMSA_VERB || code == PUMSA_ADJ || code == PUMSA_EXIST;
 }
 inline int IsPumsa_Noun(int code)
 {
     code &= 0xff;
-    return code == 1 || code == 19;
+    return code == PUMSA_NOUN || code == PUMSA_SUFFIXNOUN;
 }
 inline int IsMrcifBoundMorp(const Mrcif *m)
 {
     int p = GetMrcifPumsa(m);
-    return p == 10 || (p >= 12 && p <= 18);
+    return p == PUMSA_AUX || (p >= PUMSA_PARTICLE && p <= PUMSA_ASUFFIX);
 }
 inline int IsMrcifFreeMorp(const Mrcif *m) { return m && !IsMrcifBoundMorp(m); }
 inline int IsMrcifVerb(const Mrcif *m) { return m && IsPumsa_Verb(m->Minf & 0x1f); }
-inline int IsMrcifSuffixNoun(const Mrcif *m) { return GetMrcifPumsa(m) == 19; }
+inline int IsMrcifSuffixNoun(const Mrcif *m) { return GetMrcifPumsa(m) == PUMSA_SUFFIXNOUN; }
 inline int IsMrcifNounStylePumsa(const Mrcif *m) { return m && IsPumsa_Noun(m->Minf & 0x1f); }
 
 // Final-sound class (Minf 0x60), kept for parts of speech 0..20 and 29..31.
@@ -141,18 +166,19 @@ int SetMrcifAlloState(Mrcif *m, int on);
 
 // A verb-class record with any verb-forming-suffix flag (Expn 0xf0).
 inline int IsMrcifVerbVSFType(const Mrcif *m) { return IsMrcifVerb(m) && (m->Expn & 0xf0) != 0; }
-// The part of speech a predicative suffix (17) makes of its stem: 7, 8, 11 or 0.
+// The part of speech a predicative suffix makes of its stem: verb, adjective,
+// existential or 0.
 inline int GetMrcifVSFIXPumsa(const Mrcif *m)
 {
-    if (GetMrcifPumsa(m) != 17)
+    if (GetMrcifPumsa(m) != PUMSA_PSUFFIX)
         return 0;
     switch (m->Expn & 0xf0) {
     case 32: case 96: case 112: case 128: case 176: case 208:
-        return 7;
+        return PUMSA_VERB;
     case 48: case 80: case 192:
-        return 8;
+        return PUMSA_ADJ;
     case 144: case 160:
-        return 11;
+        return PUMSA_EXIST;
     default:
         return 0;
     }
@@ -195,7 +221,8 @@ int CheckMrcifCpnounInfo(const Mrcif *m);
 // Byte 17 of endings, pre-final and nominal endings (13, 14, 15).
 inline int IsMrcifTre_SubHonorAble(const Mrcif *m)
 {
-    return mrcif_bits::in(m, 13, 14, 15) && (m->CpnounInfo[0] & 0x01) != 0;
+    return mrcif_bits::in(m, PUMSA_ENDING, PUMSA_PREFINAL, PUMSA_NOMENDING) &&
+           (m->CpnounInfo[0] & 0x01) != 0;
 }
 int SetMrcifTre_SubHonorAble(Mrcif *m, int on);
 

@@ -54,7 +54,8 @@ char *cut(const char *w, int begin, int len)
 
 bool isStem(const Mrec *rec, bool allomorph)
 {
-    return mrcif_bits::in(rec, 7, 8) && IsMrcifAlloState(rec) == (allomorph ? 1 : 0) && rec->Word;
+    return mrcif_bits::in(rec, PUMSA_VERB, PUMSA_ADJ) && IsMrcifAlloState(rec) == (allomorph ? 1 : 0) &&
+           rec->Word;
 }
 } // namespace
 
@@ -116,7 +117,7 @@ int PushMrec_CpnounUnitWord(const Mrec *rec, char **out, int k)
 
 int IsExistMrec_VerbAlloClone(const Mrec *rec)
 {
-    if (!mrcif_bits::in(rec, 7, 8) || IsMrcifAlloState(rec))
+    if (!mrcif_bits::in(rec, PUMSA_VERB, PUMSA_ADJ) || IsMrcifAlloState(rec))
         return 0;
     switch (GetMrcifIrrVerbState(rec)) {
     case 16: case 32: case 48: case 64: case 80: case 96: case 112:
