@@ -5,15 +5,6 @@
 #include "dict/__furt_.h"
 
 namespace {
-// Jamo words of the cell tests.
-const char *kNeora = "\x84\xA7\x87\xA3"; // 너라
-const char *kGoseo = "\x82\xAD\x8B\xA7"; // 고서
-const char *kYa = "\x8D\xA5";            // 야
-const char *kGo = "\x82\xAD";            // 고
-const char *kNeun = "\x84\xBB\xC5";      // 는
-const char *kGoO = "\x82\xAD\x8D\xAD";   // 고오
-const char *kDoO = "\x85\xAD\x8D\xAD";   // 도오
-
 // The first n bytes of a word (as unsigned), 0 from its end on.
 template <int N>
 struct Head {
@@ -37,12 +28,6 @@ inline int su(const VerbPair &p) { return IsMrcifTRESameUse(p.right); }
 inline int rsu(const VerbPair &p) { return IsMrcifTRERASameUse(p.right); }
 inline int rightAllo(const VerbPair &p) { return IsMrcifAlloState(p.right); }
 inline int begins(const VerbPair &p, const char *pat) { return IsJscBeginWith(p.right->Word, pat); }
-// The right word does not begin with the initial ㄴ or ㅅ.
-inline int notNS(const VerbPair &p)
-{
-    int b0 = Head<1>(p.right->Word).b[0];
-    return b0 != 0x84 && b0 != 0x8B;
-}
 
 // Cells, named after their conditions (an empty cell refuses).
 constexpr VerbCell Yes = VerbCell_Yes;
@@ -51,6 +36,10 @@ constexpr VerbCell LimDh = VerbCell_LimDh;
 constexpr VerbCell Vw = VerbCell_Vw;
 constexpr VerbCell Yh = VerbCell_Yh;
 constexpr VerbCell SuRsu = VerbCell_SuRsu;
+constexpr VerbCell SuRsuLim = VerbCell_SuRsuLim;
+constexpr VerbCell NotNS = VerbCell_NotNS;
+constexpr VerbCell NotNSLim = VerbCell_NotNSLim;
+constexpr VerbCell RDropLim = VerbCell_RDropLim;
 int YhMl(const VerbPair &p) { return Yh(p) ? VERB_CELL_YES : VERB_CELL_MISSLINK; }
 // YH, else the missing link when the stem ends in a consonant (sound 32).
 int YhMlS32(const VerbPair &p)
@@ -61,7 +50,6 @@ int YhMlS32(const VerbPair &p)
 }
 int SuLim(const VerbPair &p) { return su(p) && lim(p); }
 int RsuLim(const VerbPair &p) { return rsu(p) && lim(p); }
-int SuRsuLim(const VerbPair &p) { return (su(p) || rsu(p)) && lim(p); }
 // RSU: LIM and DH; SU without RSU: LIM.
 int NonBt4(const VerbPair &p)
 {
@@ -69,15 +57,15 @@ int NonBt4(const VerbPair &p)
         return lim(p) && dh(p);
     return su(p) && lim(p);
 }
-int NotNS(const VerbPair &p) { return notNS(p); }
-int NotNSLim(const VerbPair &p) { return notNS(p) && lim(p); }
 int RDropNarrowLim(const VerbPair &p) { return IsJscRDropOnset_RAllomorph(p.right->Word) && lim(p); }
 int RDrop(const VerbPair &p) { return IsJscRDropOnset_Ending(p.right->Word); }
-int RDropLim(const VerbPair &p) { return RDrop(p) && lim(p); }
 // The raw H states: a right without the H-variation flag reads 159.
 int HEq(const VerbPair &p) { return GetMrcifIRVHState(p.left) == GetMrcifIRVHState(p.right); }
 int NotRightAllo(const VerbPair &p) { return !rightAllo(p); }
-int NyeraTre0(const VerbPair &p) { return !rightAllo(p) && ((lim(p) && dh(p)) || begins(p, kNeora)); }
+int NyeraTre0(const VerbPair &p)
+{
+    return !rightAllo(p) && ((lim(p) && dh(p)) || begins(p, JSCW_NEORA));
+}
 int NyeraTre4(const VerbPair &p) { return !rightAllo(p) && (su(p) || rsu(p)) && lim(p); }
 int NyeraPte0(const VerbPair &p) { return !rightAllo(p) && lim(p) && dh(p); }
 // DH, and the limit bit of the stem's own part of speech.
@@ -86,9 +74,9 @@ int IyeDh(const VerbPair &p)
     return dh(p) && IsMrcifENDPRELIMITType(p.right, GetMrcifPumsa(p.left) == PUMSA_ADJ ? 16 : 8);
 }
 int Bit32(const VerbPair &p) { return IsMrcifENDPRELIMITType(p.right, 32); }
-int AniTre0(const VerbPair &p) { return Bit32(p) || begins(p, kGoseo); }
-int AniTre4(const VerbPair &p) { return su(p) || rsu(p) || begins(p, kYa); }
-int HAux0(const VerbPair &p) { return !begins(p, kGo) && !begins(p, kNeun); }
+int AniTre0(const VerbPair &p) { return Bit32(p) || begins(p, JSCW_GOSEO); }
+int AniTre4(const VerbPair &p) { return su(p) || rsu(p) || begins(p, JSCW_YA); }
+int HAux0(const VerbPair &p) { return !begins(p, JSCW_GO) && !begins(p, JSCW_NEUN); }
 
 // Forms of the left (for ETC OI's pre-final and auxiliary builders, of the
 // right): base, allomorph, and for class H the allomorph of an H-allomorph
@@ -249,7 +237,8 @@ int nmeTakes(NmeRule rule, const Mrec *stem, int n)
     case kNme64:
         return n == 64;
     case kNme16NotGoO:
-        return n == 16 && !IsJscEndWith(stem->Word, kGoO) && !IsJscEndWith(stem->Word, kDoO);
+        return n == 16 && !IsJscEndWith(stem->Word, JSCW_GOO) &&
+               !IsJscEndWith(stem->Word, JSCW_DOO);
     case kNme16Or64:
         return n == 16 || n == 64;
     default:
@@ -274,19 +263,20 @@ int IsJscRDropOnset_RAllomorph(const char *jsc)
 {
     Head<5> w(jsc);
     switch (w.b[0]) {
-    case 0xC9: case 0xD3: case 0xC5: // final ㄹ, ㅂ, ㄴ
+    case JSC_JONG_R: case JSC_JONG_B: case JSC_JONG_N:
         return 1;
-    case 0x84: // initial ㄴ
+    case JSC_CHO_N:
         switch (w.b[1]) {
-        case 0xA3: case 0xAA: case 0xAD:
+        case JSC_JUNG_A: case JSC_JUNG_E: case JSC_JUNG_O:
             return 1;
-        case 0xBB: // 는 with the initial ㄷ before ㅏ or ㅐ is kept out
-            return !(w.b[2] == 0xC5 && w.b[3] == 0x85 && (w.b[4] == 0xA3 || w.b[4] == 0xA4));
+        case JSC_JUNG_EU: // 는 with the initial ㄷ before ㅏ or ㅐ is kept out
+            return !(w.b[2] == JSC_JONG_N && w.b[3] == JSC_CHO_D &&
+                     (w.b[4] == JSC_JUNG_A || w.b[4] == JSC_JUNG_AE));
         default:
             return 0;
         }
-    case 0x8B: // initial ㅅ
-        return w.b[1] == 0xAA || w.b[1] == 0xAD;
+    case JSC_CHO_S:
+        return w.b[1] == JSC_JUNG_E || w.b[1] == JSC_JUNG_O;
     default:
         return 0;
     }

@@ -7,13 +7,10 @@
 // or the suffix 이다.
 
 namespace {
-const char *kJeok = "\x8E\xA7\xC2";        // 적
-const char *kEuro = "\x8D\xBB\x87\xAD";    // 으로
-
 int endsInJeok(const Mrec *adn)
 {
     const char *w = adn->Word;
-    return w && GetJscByteAt(w, 3) != 0 && IsJscEndWith(w, kJeok);
+    return w && GetJscByteAt(w, 3) != 0 && IsJscEndWith(w, JSCW_JEOK);
 }
 } // namespace
 
@@ -26,7 +23,7 @@ int CheckADN_PAR(MrpH *h, Mrsln *out, Mares *cand, Mrec *left, Mrec *right, int 
 {
     if (!h || !out || !cand || !left || !right || !IsNominal_Last(cand, pos))
         return 0;
-    if (!endsInJeok(left) || !IsJscBeginWith(right->Word, kEuro))
+    if (!endsInJeok(left) || !IsJscBeginWith(right->Word, JSCW_EURO))
         return 0;
     return AdoptMrsln_Mares(out, cand);
 }

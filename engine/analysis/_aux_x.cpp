@@ -16,6 +16,9 @@ constexpr VerbCell LimDh = VerbCell_LimDh;
 constexpr VerbCell Vw = VerbCell_Vw;
 constexpr VerbCell Yh = VerbCell_Yh;
 constexpr VerbCell SuRsu = VerbCell_SuRsu;
+constexpr VerbCell SuRsuLim = VerbCell_SuRsuLim;
+constexpr VerbCell NotNSLim = VerbCell_NotNSLim;
+constexpr VerbCell RDropLim = VerbCell_RDropLim;
 constexpr VerbCell No = nullptr;
 
 // Same-use; otherwise RA-same-use after an auxiliary that ends in a vowel.
@@ -30,14 +33,6 @@ int DhBit8Or16(const VerbPair &p)
 {
     return CheckDotHolConnect(p.left, p.right) && IsMrcifENDPRELIMITType(p.right, 8 | 16);
 }
-int RDropLim(const VerbPair &p) { return IsJscRDropOnset_Ending(p.right->Word) && VerbCell_Lim(p); }
-// Not beginning with the initial ㄴ or ㅅ, then LIM.
-int NotNSLim(const VerbPair &p)
-{
-    int b0 = GetJscByteAt(p.right->Word, 0);
-    return b0 != 0x84 && b0 != 0x8B && VerbCell_Lim(p);
-}
-int SuRsuLim(const VerbPair &p) { return SuRsu(p) && VerbCell_Lim(p); }
 
 // Cells by bound type 0, 2, 4, 6.
 typedef VerbCell AuxRow[4];

@@ -19,7 +19,7 @@ int AlloVw96(const VerbPair &p)
     return IsMrcifAlloState(p.right) && GetMrcifVWHarmony(p.right) == 96;
 }
 // Y harmony 64 and the right does not begin with the initial ㅅ.
-int Y64NotS(const VerbPair &p) { return Y64(p) && GetJscByteAt(p.right->Word, 0) != 0x8B; }
+int Y64NotS(const VerbPair &p) { return Y64(p) && GetJscByteAt(p.right->Word, 0) != JSC_CHO_S; }
 
 // Cells by the existential's form (base, allomorph) and bound type 0, 2, 4, 6.
 typedef VerbCell ExistRow[2][4];

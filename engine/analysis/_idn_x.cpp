@@ -12,24 +12,12 @@
 #include "kit/hgk_str.h"
 
 namespace {
-const char *kHam = "\x94\xA3\xD1"; // 함
-const char *kKke = "\x83\xAA";     // 께
-const char *kI = "\x8D\xBD";       // 이
-const char *kYeoss = "\x8D\xAB\xD6"; // 였
-const char *kNim = "\x84\xBD\xD1";  // 님
-const char *kDeul = "\x85\xBB\xC9"; // 들
-const char *kKkiri = "\x83\xBD\x87\xBD"; // 끼리
-constexpr int kChoNG = 0x8D; // initial ㅇ
-constexpr int kChoR = 0x87;  // initial ㄹ
-constexpr int kJongN = 0xC5; // final ㄴ
-
 inline const char *word(const Mrec *rec) { return rec ? rec->Word : nullptr; }
 
 // The word begins with an initial consonant (not a final or a medial).
 inline int beginsWithCho(const Mrec *rec)
 {
-    int b = GetJscByteAt(word(rec), 0);
-    return b >= 0x82 && b <= 0x94;
+    return IsJsc_ChoByte(GetJscByteAt(word(rec), 0));
 }
 
 inline int syllables(const Mrec *rec)
@@ -120,11 +108,12 @@ int isListedSuffix(const Mrec *suffix)
     const char *w = word(suffix);
     switch (GetMrcifBSFIXState(suffix)) {
     case 16: case 48:
-        return IsJscBeginWith(w, kNim) || IsJscBeginWith(w, kDeul) || IsJscBeginWith(w, kKkiri);
+        return IsJscBeginWith(w, JSCW_NIM) || IsJscBeginWith(w, JSCW_DEUL) ||
+               IsJscBeginWith(w, JSCW_KKIRI);
     case 32:
-        return IsJscBeginWith(w, kNim);
+        return IsJscBeginWith(w, JSCW_NIM);
     case 64:
-        return IsJscBeginWith(w, kNim) || IsJscBeginWith(w, kDeul);
+        return IsJscBeginWith(w, JSCW_NIM) || IsJscBeginWith(w, JSCW_DEUL);
     default:
         return 0;
     }
@@ -152,11 +141,11 @@ int yulRyul(const Mrec *noun, const Mrec *suffix)
     if (!w || !*w)
         return -1;
     int last = static_cast<unsigned char>(w[HGStrLen(w) - 1]);
-    int vowelOrN = (last >= 0xA3 && last <= 0xBD) || last == kJongN;
+    int vowelOrN = IsJsc_JungByte(last) || last == JSC_JONG_N;
     switch (GetJscByteAt(word(suffix), 0)) {
-    case kChoNG:
+    case JSC_CHO_NG:
         return vowelOrN ? 0 : MA_LNERR_YULRYUL;
-    case kChoR:
+    case JSC_CHO_R:
         return vowelOrN ? MA_LNERR_YULRYUL : 0;
     default:
         return -1;
@@ -230,7 +219,7 @@ int bodyTre(MrpH *h, Mrsln *out, Mares *cand, Mrec *left, Mrec *right, int pos, 
         return 0;
     int vowel = bound ? GetMrcifDHDISPSound(left) == 16 : GetMrcifSound(left) == 64;
     if (!vowel) {
-        if (IsJscBeginWith(word(right), kI) && IsMrcifBodyConnectType(right))
+        if (IsJscBeginWith(word(right), JSCW_I) && IsMrcifBodyConnectType(right))
             return accept(out, cand);
         return 0;
     }
@@ -362,7 +351,7 @@ int idnPar(MrpH *h, Mrsln *out, Mares *cand, Mrec *left, Mrec *right, int pos, i
         return 0;
     if (GetMaopt_BodyPar_JongExc(&h->Opt) == 1 && !beginsWithCho(right))
         return 0;
-    if (!bodyStyle && IsJscEqual(word(right), kKke) && IsJscEqual(word(left), kHam))
+    if (!bodyStyle && IsJscEqual(word(right), JSCW_KKE) && IsJscEqual(word(left), JSCW_HAM))
         return 0;
     return accept(out, cand);
 }
@@ -426,7 +415,7 @@ int CheckBODY_PTE(MrpH *h, Mrsln *out, Mares *cand, Mrec *left, Mrec *right, int
     const Maopt *o = &h->Opt;
     if (GetMaopt_Body_NoTre_Exc(o) == 1 && IsMrcifBody_NoTreState(left))
         return 0;
-    int yeoss = IsJscBeginWith(word(right), kYeoss);
+    int yeoss = IsJscBeginWith(word(right), JSCW_YEOSS);
     if (GetMaopt_BodyAndTre_Exc(o) == 1 && !yeoss)
         return 0;
     int bound = IsMrcifBoundMorp(left);

@@ -8,25 +8,18 @@
 // the fourth.
 
 namespace {
-constexpr int kJungA = 0xA3;  // ㅏ
-constexpr int kJungAE = 0xA4; // ㅐ
-constexpr int kJungEO = 0xA7; // ㅓ
-constexpr int kJungE = 0xAA;  // ㅔ
-const char *kGa = "\x82\xA3"; // 가
-const char *kGe = "\x82\xAA"; // 게
-
 inline int byteAt(const Mrec *rec, int i) { return GetJscByteAt(rec->Word, i); }
 
 // Byte tests on the pronoun's word.
-int secondIsA(const Mrec *p) { return byteAt(p, 1) == kJungA; }
-int secondIsAE(const Mrec *p) { return byteAt(p, 1) == kJungAE; }
-int secondIsE(const Mrec *p) { return byteAt(p, 1) == kJungE; }
-int secondNotEO(const Mrec *p) { return byteAt(p, 1) != kJungEO; }
+int secondIsA(const Mrec *p) { return byteAt(p, 1) == JSC_JUNG_A; }
+int secondIsAE(const Mrec *p) { return byteAt(p, 1) == JSC_JUNG_AE; }
+int secondIsE(const Mrec *p) { return byteAt(p, 1) == JSC_JUNG_E; }
+int secondNotEO(const Mrec *p) { return byteAt(p, 1) != JSC_JUNG_EO; }
 // the fourth byte is ㅏ, or the word is shorter than four bytes
 int fourthIsAOrShort(const Mrec *p)
 {
     int b = byteAt(p, 3);
-    return b == kJungA || b == 0;
+    return b == JSC_JUNG_A || b == 0;
 }
 
 // How a special pronoun takes a particle.
@@ -97,8 +90,8 @@ int CheckPRN_PAR(MrpH *h, Mrsln *out, Mares *cand, Mrec *left, Mrec *right, int 
     if (IsNominal_NoTreRefused(h, left, right))
         return 0;
     if (const SpecialRow *r = specialRow(left)) {
-        int ga = IsJscEqual(right->Word, kGa);
-        int gaGe = ga || IsJscBeginWith(right->Word, kGe);
+        int ga = IsJscEqual(right->Word, JSCW_GA);
+        int gaGe = ga || IsJscBeginWith(right->Word, JSCW_GE);
         switch (r->parTest(left) ? r->parIf : r->parElse) {
         case PAR_REFUSED:
             return 0;

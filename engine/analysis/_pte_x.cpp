@@ -69,7 +69,7 @@ int CheckPTE_TRE(MrpH *h, Mrsln *out, Mares *cand, Mrec *left, Mrec *right, int 
         break;
     case 32:
         if (GetMrcifBoundMorpType(right) != 2 || GetMrcifVWHarmony(right) != 96 ||
-            GetJscByteAt(right->Word, 0) != 0xAB) // medial ㅕ
+            GetJscByteAt(right->Word, 0) != JSC_JUNG_YEO)
             return 0;
         break;
     default:

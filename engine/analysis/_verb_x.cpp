@@ -13,19 +13,19 @@
 int IsJscRDropOnset_Ending(const char *jsc)
 {
     switch (GetJscByteAt(jsc, 0)) {
-    case 0xC9: case 0xD3: case 0xC5: // final ㄹ, ㅂ, ㄴ
+    case JSC_JONG_R: case JSC_JONG_B: case JSC_JONG_N:
         return 1;
-    case 0x84: // initial ㄴ
+    case JSC_CHO_N:
         switch (GetJscByteAt(jsc, 1)) {
-        case 0xA3: case 0xAA: case 0xAD:
+        case JSC_JUNG_A: case JSC_JUNG_E: case JSC_JUNG_O:
             return 1;
-        case 0xBB: // 는 with the initial ㄷ is kept out
-            return !(GetJscByteAt(jsc, 2) == 0xC5 && GetJscByteAt(jsc, 3) == 0x85);
+        case JSC_JUNG_EU: // 는 with the initial ㄷ is kept out
+            return !(GetJscByteAt(jsc, 2) == JSC_JONG_N && GetJscByteAt(jsc, 3) == JSC_CHO_D);
         default:
             return 0;
         }
-    case 0x8B: // initial ㅅ
-        return GetJscByteAt(jsc, 1) == 0xAA || GetJscByteAt(jsc, 1) == 0xAD;
+    case JSC_CHO_S:
+        return GetJscByteAt(jsc, 1) == JSC_JUNG_E || GetJscByteAt(jsc, 1) == JSC_JUNG_O;
     default:
         return 0;
     }
@@ -42,6 +42,17 @@ int VerbCell_Yh(const VerbPair &p) { return CheckYHarmonyConnect(p.left, p.right
 int VerbCell_SuRsu(const VerbPair &p)
 {
     return IsMrcifTRESameUse(p.right) || IsMrcifTRERASameUse(p.right);
+}
+int VerbCell_SuRsuLim(const VerbPair &p) { return VerbCell_SuRsu(p) && VerbCell_Lim(p); }
+int VerbCell_NotNS(const VerbPair &p)
+{
+    int b0 = GetJscByteAt(p.right->Word, 0);
+    return b0 != JSC_CHO_N && b0 != JSC_CHO_S;
+}
+int VerbCell_NotNSLim(const VerbPair &p) { return VerbCell_NotNS(p) && VerbCell_Lim(p); }
+int VerbCell_RDropLim(const VerbPair &p)
+{
+    return IsJscRDropOnset_Ending(p.right->Word) && VerbCell_Lim(p);
 }
 int VerbCell_Y64(const VerbPair &p) { return GetMrcifYHarmony(p.right) == 64; }
 int VerbCell_Y64Lim(const VerbPair &p) { return VerbCell_Y64(p) && VerbCell_Lim(p); }

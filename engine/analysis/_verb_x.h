@@ -36,6 +36,10 @@ int VerbCell_LimDh(const VerbPair &p);
 int VerbCell_Vw(const VerbPair &p);
 int VerbCell_Yh(const VerbPair &p);
 int VerbCell_SuRsu(const VerbPair &p);      // same-use or RA-same-use
+int VerbCell_SuRsuLim(const VerbPair &p);   // same-use or RA-same-use, and LIM
+int VerbCell_NotNS(const VerbPair &p);      // not beginning with the initial ㄴ or ㅅ
+int VerbCell_NotNSLim(const VerbPair &p);   // not beginning with the initial ㄴ or ㅅ, and LIM
+int VerbCell_RDropLim(const VerbPair &p);   // an ending's ㄹ-drop onset, and LIM
 int VerbCell_Y64(const VerbPair &p);        // Y harmony 64
 int VerbCell_Y64Lim(const VerbPair &p);     // Y harmony 64 and LIM
 int VerbCell_Y64LimMl(const VerbPair &p);   // Y harmony 64 and LIM, else the missing link

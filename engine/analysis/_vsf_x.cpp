@@ -215,7 +215,7 @@ int CheckVSF_HA_TRE(MrpH *h, Mrsln *out, Mares *cand, Mrec *left, Mrec *right, i
         return 0;
     // the final ㄴ alone after 하 needs a nominal that takes 하다
     const Mrec *content = DragVerb_ContentWord(cand);
-    if (IsJscEqual(right->Word, "\xC5") && IsJscBeginWith(left->Word, "\x94\xA3") &&
+    if (IsJscEqual(right->Word, JSCW_JONG_N) && IsJscBeginWith(left->Word, JSCW_HA) &&
         isNominal(content) && !IsMrcifVSFType(content, 128))
         return 0;
     return vsfCell(kHaTre, left, h, out, cand, left, right, pos);

@@ -7,33 +7,12 @@
 #include "kit/hgk_str.h"
 #include "text/hcct_fn.h"
 
-// Jamo bytes of the word tests.
 namespace {
-constexpr unsigned char kJongN = 0xC5;  // final ㄴ
-constexpr unsigned char kJongR = 0xC9;  // final ㄹ
-constexpr unsigned char kJongB = 0xD3;  // final ㅂ
-constexpr unsigned char kChoN = 0x84;   // initial ㄴ
-constexpr unsigned char kChoR = 0x87;   // initial ㄹ
-constexpr unsigned char kChoM = 0x88;   // initial ㅁ
-constexpr unsigned char kChoS = 0x8B;   // initial ㅅ
-constexpr unsigned char kChoNG = 0x8D;  // initial ㅇ
-constexpr unsigned char kChoJ = 0x8E;   // initial ㅈ
-constexpr unsigned char kJungYEO = 0xAB; // medial ㅕ
-
-const char *kGoU = "\x82\xAD\x8D\xB4";  // 고우
-const char *kDoU = "\x85\xAD\x8D\xB4";  // 도우
-const char *kGoO = "\x82\xAD\x8D\xAD";  // 고오
-const char *kDoO = "\x85\xAD\x8D\xAD";  // 도오
-const char *kMyeo = "\x88\xAB";         // 며
-const char *kDeul = "\x85\xBB\xC9";     // 들
-const char *kJeuk = "\x8E\xBB\xC2";     // 즉
-const char *kGeol = "\x82\xA7\xC9";     // 걸
-
 inline const char *word(const Mrec *rec) { return rec ? rec->Word : nullptr; }
 inline int sameUse(const Mrec *right) { return IsMrcifTRESameUse(right); }
 
 // Class of the last character of a jamo-code word, read group by group: an
-// ASCII byte by its own class, an 0xE0 group by the class of its Johab code,
+// ASCII byte by its own class, a non-hangul group by the class of its Johab code,
 // a hangul group as a hangul syllable. A group cut short by the end classes
 // as an illegal code; an empty word has no class (0).
 int lastGroupClass(const char *jsc)
@@ -44,7 +23,7 @@ int lastGroupClass(const char *jsc)
         if (*p < 0x80) {
             cls = HGGetByteCharState(*p);
             ++p;
-        } else if (*p == 0xE0) {
+        } else if (*p == JSC_NONHNG_LEAD) {
             if (!p[1] || !p[2])
                 return HCCT_NTB;
             cls = HGGetCharState(static_cast<unsigned short>(p[1] << 8 | p[2]), 2);
@@ -60,7 +39,7 @@ int lastGroupClass(const char *jsc)
 // The right word ends in 고오 or 도오 (P-class allomorphs that keep the vowel).
 int endsGoODoO(const Mrec *rec)
 {
-    return IsJscEndWith(word(rec), kGoO) || IsJscEndWith(word(rec), kDoO);
+    return IsJscEndWith(word(rec), JSCW_GOO) || IsJscEndWith(word(rec), JSCW_DOO);
 }
 
 // Onset of an ending after a P-class allomorph: the final ㄴ passes after an
@@ -70,16 +49,16 @@ int pOnset(const Mrec *left, const Mrec *right, int suffix)
 {
     const char *w = word(right);
     int b0 = GetJscByteAt(w, 0);
-    if (b0 == kJongN) {
+    if (b0 == JSC_JONG_N) {
         if (!suffix && GetMrcifPumsa(left) == PUMSA_ADJ)
             return 1;
         const char *rest = w + 1;
-        return *rest == 0 || IsJscBeginWith(rest, kDeul) || IsJscBeginWith(rest, kJeuk) ||
-               (suffix && IsJscBeginWith(rest, kGeol));
+        return *rest == 0 || IsJscBeginWith(rest, JSCW_DEUL) || IsJscBeginWith(rest, JSCW_JEUK) ||
+               (suffix && IsJscBeginWith(rest, JSCW_GEOL));
     }
-    if (b0 == kJongB) {
+    if (b0 == JSC_JONG_B) {
         int b1 = GetJscByteAt(w, 1);
-        return b1 == kChoS || b1 == kChoJ;
+        return b1 == JSC_CHO_S || b1 == JSC_CHO_J;
     }
     return 1;
 }
@@ -314,10 +293,11 @@ int CheckVSFFlagConnect(const Mrec *left, const Mrec *suffix)
 int IsJscRDropOnset_YHarmony(const char *jsc)
 {
     switch (GetJscByteAt(jsc, 0)) {
-    case kJongN: case kJongR: case kJongB: case kChoN: case kChoS: case kChoNG:
+    case JSC_JONG_N: case JSC_JONG_R: case JSC_JONG_B:
+    case JSC_CHO_N: case JSC_CHO_S: case JSC_CHO_NG:
         return 1;
-    case kChoM:
-        return GetJscByteAt(jsc, 1) != kJungYEO;
+    case JSC_CHO_M:
+        return GetJscByteAt(jsc, 1) != JSC_JUNG_YEO;
     default:
         return 0;
     }
@@ -325,7 +305,7 @@ int IsJscRDropOnset_YHarmony(const char *jsc)
 
 int IsJscRKeepOnset(const char *jsc)
 {
-    return GetJscByteAt(jsc, 0) == kChoR || IsJscBeginWith(jsc, kMyeo);
+    return GetJscByteAt(jsc, 0) == JSC_CHO_R || IsJscBeginWith(jsc, JSCW_MYEO);
 }
 
 int CheckDotHolConnect(const Mrec *left, const Mrec *right)
@@ -386,7 +366,8 @@ int CheckVowelHarmonyConnect(const Mrec *left, const Mrec *right)
         case IRV_R:
             return !allo && same;
         case IRV_P:
-            if (r == 64 && (IsJscEndWith(left->Word, kGoU) || IsJscEndWith(left->Word, kDoU)))
+            if (r == 64 &&
+                (IsJscEndWith(left->Word, JSCW_GOU) || IsJscEndWith(left->Word, JSCW_DOU)))
                 return 0;
             return allo && same;
         case IRV_NYERA:

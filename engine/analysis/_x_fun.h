@@ -4,6 +4,7 @@
 #ifndef KSP_ANALYSIS__X_FUN_H
 #define KSP_ANALYSIS__X_FUN_H
 
+#include "codes/_jscode.h"
 #include "dict/_mrec.h"
 
 struct MrpH;
@@ -71,6 +72,41 @@ constexpr int VSF_EOBS = 160;   // 없다
 constexpr int VSF_DANGHA = 176; // 당하다
 constexpr int VSF_MANHA = 192;  // 만하다
 constexpr int VSF_BAD = 208;    // 받다
+
+// Jamo-code words that the rules and the rewriting of particles and endings
+// look for or write.
+constexpr char JSCW_GA[] = "\x82\xA3";                       // 가
+constexpr char JSCW_GE[] = "\x82\xAA";                       // 게
+constexpr char JSCW_GEOL[] = "\x82\xA7\xC9";                 // 걸
+constexpr char JSCW_GO[] = "\x82\xAD";                       // 고
+constexpr char JSCW_GOSEO[] = "\x82\xAD\x8B\xA7";            // 고서
+constexpr char JSCW_GOO[] = "\x82\xAD\x8D\xAD";              // 고오
+constexpr char JSCW_GOU[] = "\x82\xAD\x8D\xB4";              // 고우
+constexpr char JSCW_KKE[] = "\x83\xAA";                      // 께
+constexpr char JSCW_KKIRI[] = "\x83\xBD\x87\xBD";            // 끼리
+constexpr char JSCW_NEORA[] = "\x84\xA7\x87\xA3";            // 너라
+constexpr char JSCW_NEU[] = "\x84\xBB";                      // 느
+constexpr char JSCW_NEUN[] = "\x84\xBB\xC5";                 // 는
+constexpr char JSCW_NEUNDA[] = "\x84\xBB\xC5\x85\xA3";       // 는다
+constexpr char JSCW_NIM[] = "\x84\xBD\xD1";                  // 님
+constexpr char JSCW_DA[] = "\x85\xA3";                       // 다
+constexpr char JSCW_DOO[] = "\x85\xAD\x8D\xAD";              // 도오
+constexpr char JSCW_DOU[] = "\x85\xAD\x8D\xB4";              // 도우
+constexpr char JSCW_DEUL[] = "\x85\xBB\xC9";                 // 들
+constexpr char JSCW_MYEO[] = "\x88\xAB";                     // 며
+constexpr char JSCW_SA[] = "\x8B\xA3";                       // 사
+constexpr char JSCW_SEU[] = "\x8B\xBB";                      // 스
+constexpr char JSCW_YA[] = "\x8D\xA5";                       // 야
+constexpr char JSCW_EO[] = "\x8D\xA7";                       // 어
+constexpr char JSCW_YEOSS[] = "\x8D\xAB\xD6";                // 였
+constexpr char JSCW_EU[] = "\x8D\xBB";                       // 으
+constexpr char JSCW_EURO[] = "\x8D\xBB\x87\xAD";             // 으로
+constexpr char JSCW_I[] = "\x8D\xBD";                        // 이
+constexpr char JSCW_JEOK[] = "\x8E\xA7\xC2";                 // 적
+constexpr char JSCW_JEUK[] = "\x8E\xBB\xC2";                 // 즉
+constexpr char JSCW_HA[] = "\x94\xA3";                       // 하
+constexpr char JSCW_HAM[] = "\x94\xA3\xD1";                  // 함
+constexpr char JSCW_JONG_N[] = "\xC5";                       // the final ㄴ alone
 
 // Word-byte tests over jamo-code words; none reads past the word's end and
 // a NULL word fails them.

@@ -24,11 +24,6 @@ constexpr int CP_MAX_LEN = 57;
 // More units than a word of CP_MAX_LEN bytes can hold.
 constexpr int CP_UNIT_MAX = 32;
 
-inline bool isInitial(unsigned char b)
-{
-    return b >= 0x82 && b <= 0x94;
-}
-
 // The first record with part of speech p (or q) in rec's homograph run.
 Mrec *runWithPumsa(Mrec *rec, int p, int q = -1)
 {
@@ -343,7 +338,7 @@ int bodyConnect(MrpH *h, const char *tail, Mrsln **out, const Mrcln *content, in
     int len = HGStrLen(tail);
     if (len < 1 || len > MA_BODY_TAIL_MAX || IsIncJscHngEach(tail))
         return 0;
-    if (!IsJsc_AllHng(tail) || !isInitial(static_cast<unsigned char>(tail[0])))
+    if (!IsJsc_AllHng(tail) || !IsJsc_ChoByte(static_cast<unsigned char>(tail[0])))
         return 0;
     Mares cand;
     InitMares(&cand);
@@ -466,7 +461,7 @@ int AnalMrp_JscHng_MultiAdverb(MrpH *h, Mrsln *out, Mares *cand, const char *jsc
         return 0;
     int len = HGStrLen(jsc);
     if (!IsJsc_AllHng(jsc) || GetJscSyllableNum(jsc) != 4 || len % 2 != 0 ||
-        !isInitial(static_cast<unsigned char>(jsc[len / 2])))
+        !IsJsc_ChoByte(static_cast<unsigned char>(jsc[len / 2])))
         return 0;
     char first[MA_REMAIN_SIZE];
     if (!copyHead(first, sizeof first, jsc, len / 2))

@@ -1,6 +1,7 @@
 #include "analysis/ma_par.h"
 
 #include "analysis/_check.h"
+#include "analysis/_x_fun.h"
 #include "analysis/ma_anal.h"
 #include "analysis/ma_find.h"
 #include "analysis/ma_mrph.h"
@@ -8,6 +9,7 @@
 #include "codes/_cd_func.h"
 #include "codes/_cd_ksc.h"
 #include "codes/_jsc_fun.h"
+#include "codes/_jscode.h"
 #include "codes/_ks2js.h"
 #include "dict/__conn_.h"
 #include "dict/__expn_.h"
@@ -19,28 +21,8 @@
 
 namespace {
 
-// Jamo bytes: initials, medials, bare finals.
-enum : unsigned char {
-    I_G = 0x82, I_N = 0x84, I_D = 0x85, I_R = 0x87, I_M = 0x88, I_S = 0x8B, I_NG = 0x8D,
-    I_J = 0x8E,
-    V_A = 0xA3, V_AE = 0xA4, V_YA = 0xA5, V_EO = 0xA7, V_E = 0xAA, V_O = 0xAD, V_U = 0xB4,
-    V_EU = 0xBB, V_I = 0xBD,
-    F_N = 0xC5, F_L = 0xC9, F_B = 0xD3,
-};
-
 // Rewritten words of particles and endings.
 constexpr int REWRITE_SIZE = 128;
-
-const char kI[] = {char(I_NG), char(V_I), 0};       // 이
-const char kEu[] = {char(I_NG), char(V_EU), 0};     // 으
-const char kNeu[] = {char(I_N), char(V_EU), 0};     // 느
-const char kNeun[] = {char(I_N), char(V_EU), char(F_N), 0}; // 는
-const char kSeu[] = {char(I_S), char(V_EU), 0};     // 스
-const char kSa[] = {char(I_S), char(V_A), 0};       // 사
-const char kEo[] = {char(I_NG), char(V_EO), 0};     // 어
-const char kGa[] = {char(I_G), char(V_A), 0};       // 가
-const char kDa[] = {char(I_D), char(V_A), 0};       // 다
-const char kNeunDa[] = {char(I_N), char(V_EU), char(F_N), char(I_D), char(V_A), 0}; // 는다
 
 // Bytes of a word; reads past the end give 0.
 struct W {
@@ -87,33 +69,30 @@ bool rewriteByte(char *out, int size, unsigned char b, const W &w, int skip)
     return rewrite(out, size, front, w, skip);
 }
 
-bool isInitial(unsigned char b)
-{
-    return b >= 0x82 && b <= 0x94;
-}
-
 // Counterpart of a class-64 particle after a consonant (afterL: after ㄹ).
 bool afterConsonant(const W &w, char *out, int size, bool afterL)
 {
     unsigned char b0 = w.at(0), b1 = w.at(1), b2 = w.at(2);
     switch (b0) {
-    case F_N: case F_L: case I_M: case I_D:
-        return rewrite(out, size, kI, w, 0);
-    case I_NG:
-        return b1 == V_O ? rewriteByte(out, size, I_G, w, 1) : rewrite(out, size, kI, w, 0);
-    case I_G:
-        return b1 == V_A ? rewrite(out, size, kI, kNoWord, 0) : rewrite(out, size, kI, w, 0);
-    case I_N:
-        if (b1 == V_EU && b2 == F_N)
-            return rewriteByte(out, size, I_NG, w, 1);
-        return rewrite(out, size, kI, w, 0);
-    case I_R:
-        if (b1 == V_A)
-            return rewrite(out, size, kI, w, 0);
-        if (b1 == V_O)
-            return !afterL && rewrite(out, size, kEu, w, 0);
-        if (b1 == V_EU)
-            return rewriteByte(out, size, I_NG, w, 1);
+    case JSC_JONG_N: case JSC_JONG_R: case JSC_CHO_M: case JSC_CHO_D:
+        return rewrite(out, size, JSCW_I, w, 0);
+    case JSC_CHO_NG:
+        return b1 == JSC_JUNG_O ? rewriteByte(out, size, JSC_CHO_G, w, 1)
+                                : rewrite(out, size, JSCW_I, w, 0);
+    case JSC_CHO_G:
+        return b1 == JSC_JUNG_A ? rewrite(out, size, JSCW_I, kNoWord, 0)
+                                : rewrite(out, size, JSCW_I, w, 0);
+    case JSC_CHO_N:
+        if (b1 == JSC_JUNG_EU && b2 == JSC_JONG_N)
+            return rewriteByte(out, size, JSC_CHO_NG, w, 1);
+        return rewrite(out, size, JSCW_I, w, 0);
+    case JSC_CHO_R:
+        if (b1 == JSC_JUNG_A)
+            return rewrite(out, size, JSCW_I, w, 0);
+        if (b1 == JSC_JUNG_O)
+            return !afterL && rewrite(out, size, JSCW_EU, w, 0);
+        if (b1 == JSC_JUNG_EU)
+            return rewriteByte(out, size, JSC_CHO_NG, w, 1);
         return false;
     default:
         return false;
@@ -124,24 +103,22 @@ bool afterConsonant(const W &w, char *out, int size, bool afterL)
 bool afterVowel(const W &w, char *out, int size)
 {
     unsigned char b0 = w.at(0), b1 = w.at(1), b2 = w.at(2);
-    if (b0 == I_G && b1 == V_O)
-        return rewriteByte(out, size, I_NG, w, 1);
-    if (b0 != I_NG)
+    if (b0 == JSC_CHO_G && b1 == JSC_JUNG_O)
+        return rewriteByte(out, size, JSC_CHO_NG, w, 1);
+    if (b0 != JSC_CHO_NG)
         return false;
-    if (b1 == V_A) {
-        const char front[3] = {char(I_NG), char(V_YA), 0};
-        return rewrite(out, size, front, w, 2);
-    }
-    if (b1 == V_I)
-        return w.n == 2 ? rewrite(out, size, kGa, kNoWord, 0) : rewrite(out, size, "", w, 2);
-    if (b1 != V_EU)
+    if (b1 == JSC_JUNG_A)
+        return rewrite(out, size, JSCW_YA, w, 2);
+    if (b1 == JSC_JUNG_I)
+        return w.n == 2 ? rewrite(out, size, JSCW_GA, kNoWord, 0) : rewrite(out, size, "", w, 2);
+    if (b1 != JSC_JUNG_EU)
         return false;
-    if (b2 == I_R)
+    if (b2 == JSC_CHO_R)
         return rewrite(out, size, "", w, 2);
-    if (b2 == F_N)
-        return rewriteByte(out, size, I_N, w, 1);
-    if (b2 == F_L)
-        return w.n == 3 ? rewriteByte(out, size, I_R, w, 1) : rewrite(out, size, "", w, 2);
+    if (b2 == JSC_JONG_N)
+        return rewriteByte(out, size, JSC_CHO_N, w, 1);
+    if (b2 == JSC_JONG_R)
+        return w.n == 3 ? rewriteByte(out, size, JSC_CHO_R, w, 1) : rewrite(out, size, "", w, 2);
     return false;
 }
 
@@ -182,42 +159,43 @@ bool treType0(const Mrec *stem, const W &w, int kind, bool etc2, bool l8, bool l
         if (!l16 || l8)
             return false;
         *limit = 8;
-        if (b0 == I_G && b1 == V_U)
-            return rewrite(out, size, kNeun, w, 0);
-        if (b0 == I_D && (b1 == V_A || b1 == V_AE)) {
-            const char bareN[2] = {char(F_N), 0};
-            return rewrite(out, size, GetJscSound(DragMrec_Word(stem)) == 32 ? kNeun : bareN, w, 0);
-        }
+        if (b0 == JSC_CHO_G && b1 == JSC_JUNG_U)
+            return rewrite(out, size, JSCW_NEUN, w, 0);
+        if (b0 == JSC_CHO_D && (b1 == JSC_JUNG_A || b1 == JSC_JUNG_AE))
+            return rewrite(out, size,
+                           GetJscSound(DragMrec_Word(stem)) == 32 ? JSCW_NEUN : JSCW_JONG_N, w, 0);
         return false;
     }
     if (etc2) {
         if (l32)
             return false;
         *limit = 32;
-        if (b0 == I_S)
+        if (b0 == JSC_CHO_S)
             return rewrite(out, size, "", w, 2);
-        if (b0 == I_D && (b1 == V_A || b1 == V_AE))
-            return rewriteByte(out, size, I_R, w, 1);
-        if (equals(w, kNeunDa))
-            return rewrite(out, size, kDa, kNoWord, 0);
-        if (beginsWith(w, kNeun) && w.at(3) == I_D && (w.at(4) == V_A || w.at(4) == V_AE))
-            return rewriteByte(out, size, I_R, w, 4);
-        if (beginsWith(w, kNeun) && w.at(3) == I_G && w.at(4) == V_U)
+        if (b0 == JSC_CHO_D && (b1 == JSC_JUNG_A || b1 == JSC_JUNG_AE))
+            return rewriteByte(out, size, JSC_CHO_R, w, 1);
+        if (equals(w, JSCW_NEUNDA))
+            return rewrite(out, size, JSCW_DA, kNoWord, 0);
+        if (beginsWith(w, JSCW_NEUN) && w.at(3) == JSC_CHO_D &&
+            (w.at(4) == JSC_JUNG_A || w.at(4) == JSC_JUNG_AE))
+            return rewriteByte(out, size, JSC_CHO_R, w, 4);
+        if (beginsWith(w, JSCW_NEUN) && w.at(3) == JSC_CHO_G && w.at(4) == JSC_JUNG_U)
             return rewrite(out, size, "", w, 3);
-        if (beginsWith(w, kNeu))
+        if (beginsWith(w, JSCW_NEU))
             return rewrite(out, size, "", w, 2);
         return false;
     }
-    if (!l8 || l16 || !beginsWith(w, kNeu))
+    if (!l8 || l16 || !beginsWith(w, JSCW_NEU))
         return false;
     *limit = 16;
-    if (w.at(2) == I_N)
+    if (w.at(2) == JSC_CHO_N)
         return rewrite(out, size, "", w, 2);
-    if (beginsWith(w, kNeun)) {
+    if (beginsWith(w, JSCW_NEUN)) {
         unsigned char b3 = w.at(3), b4 = w.at(4);
-        if (w.n == 3 || (b3 == I_J && b4 == V_I) || (b3 == I_G && (b4 == V_A || b4 == V_EO)))
+        if (w.n == 3 || (b3 == JSC_CHO_J && b4 == JSC_JUNG_I) ||
+            (b3 == JSC_CHO_G && (b4 == JSC_JUNG_A || b4 == JSC_JUNG_EO)))
             return rewrite(out, size, "", w, 2);
-        if ((b3 == I_G && b4 == V_U) || (b3 == I_D && b4 == V_A))
+        if ((b3 == JSC_CHO_G && b4 == JSC_JUNG_U) || (b3 == JSC_CHO_D && b4 == JSC_JUNG_A))
             return rewrite(out, size, "", w, 3);
     }
     return false;
@@ -232,27 +210,27 @@ bool treType6(const W &w, int kind, bool etc2, bool l8, bool l16, bool l32, char
         if (!l16 || l8)
             return false;
         *limit = 8;
-        return rewrite(out, size, kNeu, w, 0);
+        return rewrite(out, size, JSCW_NEU, w, 0);
     }
     if (etc2) {
         if (!l8 || l32)
             return false;
         *limit = 32;
-        if (b0 == F_N) {
-            if (HGStrCmp(w.from(1), kDa) == 0)
+        if (b0 == JSC_JONG_N) {
+            if (HGStrCmp(w.from(1), JSCW_DA) == 0)
                 return rewrite(out, size, "", w, 1);
-            return w.n > 1 && rewriteByte(out, size, I_R, w, 2);
+            return w.n > 1 && rewriteByte(out, size, JSC_CHO_R, w, 2);
         }
-        if (b0 == F_L)
+        if (b0 == JSC_JONG_R)
             return rewrite(out, size, "", w, 1);
         return false;
     }
     if (!l8 || l16)
         return false;
     *limit = 16;
-    if (b0 == I_R && b1 == V_A)
-        return rewriteByte(out, size, I_D, w, 1);
-    if (b0 == F_N || b0 == F_L)
+    if (b0 == JSC_CHO_R && b1 == JSC_JUNG_A)
+        return rewriteByte(out, size, JSC_CHO_D, w, 1);
+    if (b0 == JSC_JONG_N || b0 == JSC_JONG_R)
         return rewrite(out, size, "", w, 1);
     return false;
 }
@@ -261,21 +239,21 @@ bool treType6(const W &w, int kind, bool etc2, bool l8, bool l16, bool l32, char
 bool extLimit8(const W &w, char *out, int size)
 {
     unsigned char b0 = w.at(0), b1 = w.at(1), b2 = w.at(2);
-    if (isInitial(b0))
-        return rewrite(out, size, kEu, w, 0);
-    if (b0 == F_N) {
-        if (w.n == 1 || b1 == I_G)
-            return rewrite(out, size, kNeu, w, 0);
-        if (b1 == I_D && (b2 == V_A || b2 == V_AE))
+    if (IsJsc_ChoByte(b0))
+        return rewrite(out, size, JSCW_EU, w, 0);
+    if (b0 == JSC_JONG_N) {
+        if (w.n == 1 || b1 == JSC_CHO_G)
+            return rewrite(out, size, JSCW_NEU, w, 0);
+        if (b1 == JSC_CHO_D && (b2 == JSC_JUNG_A || b2 == JSC_JUNG_AE))
             return rewrite(out, size, "", w, 1);
-        if (b1 == I_D || b1 == I_J)
-            return rewrite(out, size, kEu, w, 0);
+        if (b1 == JSC_CHO_D || b1 == JSC_CHO_J)
+            return rewrite(out, size, JSCW_EU, w, 0);
         return false;
     }
-    if (b0 == F_L)
-        return rewrite(out, size, kEu, w, 0);
-    if (b0 == F_B)
-        return rewrite(out, size, b1 == I_S ? kEu : kSeu, w, 0);
+    if (b0 == JSC_JONG_R)
+        return rewrite(out, size, JSCW_EU, w, 0);
+    if (b0 == JSC_JONG_B)
+        return rewrite(out, size, b1 == JSC_CHO_S ? JSCW_EU : JSCW_SEU, w, 0);
     return false;
 }
 
@@ -283,15 +261,16 @@ bool extLimit8(const W &w, char *out, int size)
 bool extLimit16(const W &w, char *out, int size)
 {
     unsigned char b0 = w.at(0), b1 = w.at(1), b2 = w.at(2);
-    if (b0 == I_N && b1 == V_YA)
-        return rewrite(out, size, kNeu, w, 0);
-    if (b0 == I_NG && b1 == V_O && (b2 == I_NG || b2 == F_B))
-        return rewrite(out, size, kSa, w, 0);
-    if (b0 == F_N && (w.n == 1 || b1 == I_G || (b1 == I_D && b2 == V_E) || (b1 == I_J && b2 == V_I)))
-        return rewrite(out, size, kNeu, w, 0);
-    if (b0 == F_B)
-        return rewrite(out, size, kSeu, w, 0);
-    return rewrite(out, size, kEu, w, 0);
+    if (b0 == JSC_CHO_N && b1 == JSC_JUNG_YA)
+        return rewrite(out, size, JSCW_NEU, w, 0);
+    if (b0 == JSC_CHO_NG && b1 == JSC_JUNG_O && (b2 == JSC_CHO_NG || b2 == JSC_JONG_B))
+        return rewrite(out, size, JSCW_SA, w, 0);
+    if (b0 == JSC_JONG_N && (w.n == 1 || b1 == JSC_CHO_G || (b1 == JSC_CHO_D && b2 == JSC_JUNG_E) ||
+                             (b1 == JSC_CHO_J && b2 == JSC_JUNG_I)))
+        return rewrite(out, size, JSCW_NEU, w, 0);
+    if (b0 == JSC_JONG_B)
+        return rewrite(out, size, JSCW_SEU, w, 0);
+    return rewrite(out, size, JSCW_EU, w, 0);
 }
 
 // The particle to use after a word of class s; NULL for no reading.
@@ -524,15 +503,15 @@ Mrec *GetOppMrec_EXT(MrpH *h, const Mrec *stem, const Mrec *ending)
         char fixed[REWRITE_SIZE];
         if (GetVWHarmonyFixedMorp(h, ending, fixed, sizeof fixed)) {
             W f = {reinterpret_cast<const unsigned char *>(fixed), HGStrLen(fixed)};
-            ok = rewrite(buf, sizeof buf, kEo, f, 0);
+            ok = rewrite(buf, sizeof buf, JSCW_EO, f, 0);
         }
         break;
     }
     case 0:
-        ok = beginsWith(w, kNeun) && rewrite(buf, sizeof buf, "", w, 3);
+        ok = beginsWith(w, JSCW_NEUN) && rewrite(buf, sizeof buf, "", w, 3);
         break;
     case 4:
-        ok = rewrite(buf, sizeof buf, kEo, w, 0);
+        ok = rewrite(buf, sizeof buf, JSCW_EO, w, 0);
         break;
     case 6:
         if (GetMrcifYHarmony(ending) == 32)

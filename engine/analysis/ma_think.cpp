@@ -67,8 +67,7 @@ int ThinkMrp_JscHng(MrpH *h, const char *jsc, Mrsln **out)
         const char *tail = jsc + t;
         if (!IsJsc_AllHng(tail))
             break;
-        unsigned char b = static_cast<unsigned char>(tail[0]);
-        if (b < 0x82 || b > 0x94)
+        if (!IsJsc_ChoByte(static_cast<unsigned char>(tail[0])))
             continue;
         HGMemCpy(stem, jsc, static_cast<size_t>(t));
         stem[t] = 0;

@@ -92,7 +92,7 @@ int walkUnits(const unsigned char *p, int stopAt, int *pos)
         int step = 1;
         bool starts;
         if (st == 2) {
-            starts = (p[i] >= 0x82 && p[i] <= 0x94) || prev != 2;
+            starts = IsJsc_ChoByte(p[i]) || prev != 2;
         } else if (st == 3) {
             starts = prev != 3;
         } else {
@@ -188,17 +188,17 @@ int GetJscSound(const char *jsc)
         return kNone;
     const unsigned char *p = reinterpret_cast<const unsigned char *>(jsc);
     int jamoSound = kNone;
-    unsigned short last = 0; // KS code of the last ASCII or 0xE0 group, 0 after a jamo
+    unsigned short last = 0; // KS code of the last ASCII or non-hangul group, 0 after a jamo
     for (int i = 0; p[i];) {
         unsigned char b = p[i];
         switch (GetJsc_State(b)) {
         case 2:
-            if (b >= 0x82 && b <= 0x94)
+            if (IsJsc_ChoByte(b))
                 jamoSound = kCons;
-            else if (b >= 0xA3 && b <= 0xBD)
+            else if (IsJsc_JungByte(b))
                 jamoSound = kVowel;
-            else if (b >= 0xC2 && b <= 0xDD)
-                jamoSound = b == 0xC9 ? kRieul : kCons;
+            else if (IsJsc_JongByte(b))
+                jamoSound = b == JSC_JONG_R ? kRieul : kCons;
             else
                 return kNone;
             last = 0;
@@ -208,7 +208,7 @@ int GetJscSound(const char *jsc)
             last = b;
             ++i;
             break;
-        default: // an 0xE0 group
+        default: // a non-hangul group
             if (!p[i + 1] || !p[i + 2])
                 return kNone;
             last = CCV_KSSM2KS(static_cast<unsigned short>(p[i + 1] << 8 | p[i + 2]));

@@ -1,24 +1,26 @@
 #include "codes/_cd_morp.h"
 
+#include "codes/_jscode.h"
+
 int MakeJongJasoFromChoJaso(unsigned char b)
 {
     switch (b) {
-    case 0x82: return 0xC2;
-    case 0x83: return 0xC3;
-    case 0x84: return 0xC5;
-    case 0x85: return 0xC8;
-    case 0x87: return 0xC9;
-    case 0x88: return 0xD1;
-    case 0x89: return 0xD3;
-    case 0x8B: return 0xD5;
-    case 0x8C: return 0xD6;
-    case 0x8D: return 0xD7;
-    case 0x8E: return 0xD8;
-    case 0x90: return 0xD9;
-    case 0x91: return 0xDA;
-    case 0x92: return 0xDB;
-    case 0x93: return 0xDC;
-    case 0x94: return 0xDD;
+    case JSC_CHO_G: return JSC_JONG_G;
+    case JSC_CHO_GG: return JSC_JONG_GG;
+    case JSC_CHO_N: return JSC_JONG_N;
+    case JSC_CHO_D: return JSC_JONG_D;
+    case JSC_CHO_R: return JSC_JONG_R;
+    case JSC_CHO_M: return JSC_JONG_M;
+    case JSC_CHO_B: return JSC_JONG_B;
+    case JSC_CHO_S: return JSC_JONG_S;
+    case JSC_CHO_SS: return JSC_JONG_SS;
+    case JSC_CHO_NG: return JSC_JONG_NG;
+    case JSC_CHO_J: return JSC_JONG_J;
+    case JSC_CHO_CH: return JSC_JONG_CH;
+    case JSC_CHO_K: return JSC_JONG_K;
+    case JSC_CHO_T: return JSC_JONG_T;
+    case JSC_CHO_P: return JSC_JONG_P;
+    case JSC_CHO_H: return JSC_JONG_H;
     default: return 0;
     }
 }
@@ -26,22 +28,22 @@ int MakeJongJasoFromChoJaso(unsigned char b)
 int MakeChoJasoFromJongJaso(unsigned char b)
 {
     switch (b) {
-    case 0xC2: return 0x82;
-    case 0xC3: return 0x83;
-    case 0xC5: return 0x84;
-    case 0xC8: return 0x85;
-    case 0xC9: return 0x87;
-    case 0xD1: return 0x88;
-    case 0xD3: return 0x89;
-    case 0xD5: return 0x8B;
-    case 0xD6: return 0x8C;
-    case 0xD7: return 0x8D;
-    case 0xD8: return 0x8E;
-    case 0xD9: return 0x90;
-    case 0xDA: return 0x91;
-    case 0xDB: return 0x92;
-    case 0xDC: return 0x93;
-    case 0xDD: return 0x94;
+    case JSC_JONG_G: return JSC_CHO_G;
+    case JSC_JONG_GG: return JSC_CHO_GG;
+    case JSC_JONG_N: return JSC_CHO_N;
+    case JSC_JONG_D: return JSC_CHO_D;
+    case JSC_JONG_R: return JSC_CHO_R;
+    case JSC_JONG_M: return JSC_CHO_M;
+    case JSC_JONG_B: return JSC_CHO_B;
+    case JSC_JONG_S: return JSC_CHO_S;
+    case JSC_JONG_SS: return JSC_CHO_SS;
+    case JSC_JONG_NG: return JSC_CHO_NG;
+    case JSC_JONG_J: return JSC_CHO_J;
+    case JSC_JONG_CH: return JSC_CHO_CH;
+    case JSC_JONG_K: return JSC_CHO_K;
+    case JSC_JONG_T: return JSC_CHO_T;
+    case JSC_JONG_P: return JSC_CHO_P;
+    case JSC_JONG_H: return JSC_CHO_H;
     default: return 0;
     }
 }
@@ -49,9 +51,10 @@ int MakeChoJasoFromJongJaso(unsigned char b)
 int IsJsc_Voice(unsigned char b)
 {
     switch (b) {
-    case 0xA3: case 0xA4: case 0xA5: case 0xA6: case 0xA7: case 0xAA: case 0xAB:
-    case 0xAC: case 0xAD: case 0xB3: case 0xB4: case 0xBA: case 0xBB: case 0xBD:
-    case 0xC5: case 0xC9: case 0xD1: case 0xD7:
+    case JSC_JUNG_A: case JSC_JUNG_AE: case JSC_JUNG_YA: case JSC_JUNG_YAE: case JSC_JUNG_EO:
+    case JSC_JUNG_E: case JSC_JUNG_YEO: case JSC_JUNG_YE: case JSC_JUNG_O: case JSC_JUNG_YO:
+    case JSC_JUNG_U: case JSC_JUNG_YU: case JSC_JUNG_EU: case JSC_JUNG_I:
+    case JSC_JONG_N: case JSC_JONG_R: case JSC_JONG_M: case JSC_JONG_NG:
         return 1;
     default:
         return 0;
@@ -61,9 +64,9 @@ int IsJsc_Voice(unsigned char b)
 int IsJsc_DoubleJung(unsigned char m1, unsigned char m2)
 {
     switch (m1) {
-    case 0xAD: return m2 == 0xA3 || m2 == 0xA4 || m2 == 0xBD;
-    case 0xB4: return m2 == 0xA7 || m2 == 0xAA || m2 == 0xBD;
-    case 0xBB: return m2 == 0xBD;
+    case JSC_JUNG_O: return m2 == JSC_JUNG_A || m2 == JSC_JUNG_AE || m2 == JSC_JUNG_I;
+    case JSC_JUNG_U: return m2 == JSC_JUNG_EO || m2 == JSC_JUNG_E || m2 == JSC_JUNG_I;
+    case JSC_JUNG_EU: return m2 == JSC_JUNG_I;
     default: return 0;
     }
 }
@@ -71,12 +74,12 @@ int IsJsc_DoubleJung(unsigned char m1, unsigned char m2)
 int IsJsc_DoubleJong(unsigned char f1, unsigned char f2)
 {
     switch (f1) {
-    case 0xC2: return f2 == 0xD5;
-    case 0xC5: return f2 == 0xD8 || f2 == 0xDD;
-    case 0xC9:
-        return f2 == 0xC2 || f2 == 0xD1 || f2 == 0xD3 || f2 == 0xD5 || f2 == 0xDB ||
-               f2 == 0xDC || f2 == 0xDD;
-    case 0xD3: return f2 == 0xD5;
+    case JSC_JONG_G: return f2 == JSC_JONG_S;
+    case JSC_JONG_N: return f2 == JSC_JONG_J || f2 == JSC_JONG_H;
+    case JSC_JONG_R:
+        return f2 == JSC_JONG_G || f2 == JSC_JONG_M || f2 == JSC_JONG_B || f2 == JSC_JONG_S ||
+               f2 == JSC_JONG_T || f2 == JSC_JONG_P || f2 == JSC_JONG_H;
+    case JSC_JONG_B: return f2 == JSC_JONG_S;
     default: return 0;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "codes/_js2kssm.h"
 #include "codes/_jsc_fun.h"
+#include "codes/_jscode.h"
 #include "codes/_kssm2ks.h"
 #include "kit/hgk_mem.h"
 #include "kit/hgk_str.h"
@@ -173,7 +174,7 @@ int TransJscStru2KscHngEachString(const JsStru *s, char *out, int *len)
     int n = 0;
     if (s->Cho > 0 && s->Cho < 0x80) {
         out[n++] = static_cast<char>(s->Cho);
-    } else if (s->Cho == 0xE0) {
+    } else if (s->Cho == JSC_NONHNG_LEAD) {
         unsigned short ks = CCV_KSSM2KS(static_cast<unsigned short>(s->Jung << 8 | s->Jong));
         if (ks >= 0x80)
             out[n++] = static_cast<char>(ks >> 8);

@@ -1,5 +1,6 @@
 #include "codes/_js2kssm.h"
 
+#include "codes/_jscode.h"
 #include "kit/hgk_mem.h"
 #include "kit/hgk_str.h"
 
@@ -9,21 +10,21 @@ int medialCode(const JsStru *s)
     if (!s->Jung)
         return 2;
     switch (s->Jung) {
-    case 0xAD:
-        if (s->JungE == 0xA3) return 14;
-        if (s->JungE == 0xA4) return 15;
-        if (s->JungE == 0xBD) return 18;
+    case JSC_JUNG_O:
+        if (s->JungE == JSC_JUNG_A) return 14;
+        if (s->JungE == JSC_JUNG_AE) return 15;
+        if (s->JungE == JSC_JUNG_I) return 18;
         break;
-    case 0xB4:
-        if (s->JungE == 0xA7) return 21;
-        if (s->JungE == 0xAA) return 22;
-        if (s->JungE == 0xBD) return 23;
+    case JSC_JUNG_U:
+        if (s->JungE == JSC_JUNG_EO) return 21;
+        if (s->JungE == JSC_JUNG_E) return 22;
+        if (s->JungE == JSC_JUNG_I) return 23;
         break;
-    case 0xBB:
-        if (s->JungE == 0xBD) return 28;
+    case JSC_JUNG_EU:
+        if (s->JungE == JSC_JUNG_I) return 28;
         break;
     }
-    return s->Jung - 0xA0;
+    return s->Jung - JSC_JUNG_BASE;
 }
 
 // -1 for a second final that makes no compound after ㄹ.
@@ -32,30 +33,30 @@ int finalCode(const JsStru *s)
     if (!s->Jong)
         return 1;
     switch (s->Jong) {
-    case 0xC2:
-        if (s->JongE == 0xD5) return 4;
+    case JSC_JONG_G:
+        if (s->JongE == JSC_JONG_S) return 4;
         break;
-    case 0xC5:
-        if (s->JongE == 0xD8) return 6;
-        if (s->JongE == 0xDD) return 7;
+    case JSC_JONG_N:
+        if (s->JongE == JSC_JONG_J) return 6;
+        if (s->JongE == JSC_JONG_H) return 7;
         break;
-    case 0xD3:
-        if (s->JongE == 0xD5) return 20;
+    case JSC_JONG_B:
+        if (s->JongE == JSC_JONG_S) return 20;
         break;
-    case 0xC9:
+    case JSC_JONG_R:
         switch (s->JongE) {
         case 0: return 9;
-        case 0xC2: return 10;
-        case 0xD1: return 11;
-        case 0xD3: return 12;
-        case 0xD5: return 13;
-        case 0xDB: return 14;
-        case 0xDC: return 15;
-        case 0xDD: return 16;
+        case JSC_JONG_G: return 10;
+        case JSC_JONG_M: return 11;
+        case JSC_JONG_B: return 12;
+        case JSC_JONG_S: return 13;
+        case JSC_JONG_T: return 14;
+        case JSC_JONG_P: return 15;
+        case JSC_JONG_H: return 16;
         default: return -1;
         }
     }
-    return s->Jong - 0xC0;
+    return s->Jong - JSC_JONG_BASE;
 }
 
 void putCode(char *out, int &pos, unsigned short code)
@@ -94,13 +95,13 @@ int CCV_JS2KSSM(const JsStru *s, unsigned short *code)
         *code = s->Cho;
         return 1;
     }
-    if (s->Cho == 0xE0) {
+    if (s->Cho == JSC_NONHNG_LEAD) {
         *code = static_cast<unsigned short>(s->Jung << 8 | s->Jong);
         return 1;
     }
     if (!s->Cho && !s->Jung && !s->Jong)
         return 0;
-    int cho = s->Cho ? s->Cho - 0x80 : 1;
+    int cho = s->Cho ? s->Cho - JSC_CHO_BASE : 1;
     int jung = medialCode(s);
     int jong = finalCode(s);
     if (cho < 1 || cho > 20 || jung < 2 || jung > 29 || jong < 1 || jong > 29)

@@ -2,67 +2,68 @@
 
 #include "codes/_cd_ksc.h"
 #include "codes/_js2ks.h"
+#include "codes/_jscode.h"
 #include "kit/hgk_mem.h"
 
 namespace {
 // Compatibility jamo 0xA4A1-0xA4D3: initial, medial and final byte (0: none).
 const unsigned char kCompatJaso[51][3] = {
-    {0x82, 0, 0xC2}, // ㄱ
-    {0x83, 0, 0xC3}, // ㄲ
-    {0, 0, 0},       // ㄳ
-    {0x84, 0, 0xC5}, // ㄴ
-    {0, 0, 0},       // ㄵ
-    {0, 0, 0},       // ㄶ
-    {0x85, 0, 0xC8}, // ㄷ
-    {0x86, 0, 0},    // ㄸ
-    {0x87, 0, 0xC9}, // ㄹ
-    {0, 0, 0},       // ㄺ
-    {0, 0, 0},       // ㄻ
-    {0, 0, 0},       // ㄼ
-    {0, 0, 0},       // ㄽ
-    {0, 0, 0},       // ㄾ
-    {0, 0, 0},       // ㄿ
-    {0, 0, 0},       // ㅀ
-    {0x88, 0, 0xD1}, // ㅁ
-    {0x89, 0, 0xD3}, // ㅂ
-    {0x8A, 0, 0},    // ㅃ
-    {0, 0, 0},       // ㅄ
-    {0x8B, 0, 0xD5}, // ㅅ
-    {0x8C, 0, 0xD6}, // ㅆ
-    {0x8D, 0, 0xD7}, // ㅇ
-    {0x8E, 0, 0xD8}, // ㅈ
-    {0x8F, 0, 0},    // ㅉ
-    {0x90, 0, 0xD9}, // ㅊ
-    {0x91, 0, 0xDA}, // ㅋ
-    {0x92, 0, 0xDB}, // ㅌ
-    {0x93, 0, 0xDC}, // ㅍ
-    {0x94, 0, 0xDD}, // ㅎ
-    {0, 0xA3, 0},    // ㅏ
-    {0, 0xA4, 0},    // ㅐ
-    {0, 0xA5, 0},    // ㅑ
-    {0, 0xA6, 0},    // ㅒ
-    {0, 0xA7, 0},    // ㅓ
-    {0, 0xAA, 0},    // ㅔ
-    {0, 0xAB, 0},    // ㅕ
-    {0, 0xAC, 0},    // ㅖ
-    {0, 0xAD, 0},    // ㅗ
-    {0, 0, 0},       // ㅘ
-    {0, 0, 0},       // ㅙ
-    {0, 0, 0},       // ㅚ
-    {0, 0xB3, 0},    // ㅛ
-    {0, 0xB4, 0},    // ㅜ
-    {0, 0, 0},       // ㅝ
-    {0, 0, 0},       // ㅞ
-    {0, 0, 0},       // ㅟ
-    {0, 0xBA, 0},    // ㅠ
-    {0, 0xBB, 0},    // ㅡ
-    {0, 0, 0},       // ㅢ
-    {0, 0xBD, 0},    // ㅣ
+    {JSC_CHO_G, 0, JSC_JONG_G},     // ㄱ
+    {JSC_CHO_GG, 0, JSC_JONG_GG},   // ㄲ
+    {0, 0, 0},                      // ㄳ
+    {JSC_CHO_N, 0, JSC_JONG_N},     // ㄴ
+    {0, 0, 0},                      // ㄵ
+    {0, 0, 0},                      // ㄶ
+    {JSC_CHO_D, 0, JSC_JONG_D},     // ㄷ
+    {JSC_CHO_DD, 0, 0},             // ㄸ
+    {JSC_CHO_R, 0, JSC_JONG_R},     // ㄹ
+    {0, 0, 0},                      // ㄺ
+    {0, 0, 0},                      // ㄻ
+    {0, 0, 0},                      // ㄼ
+    {0, 0, 0},                      // ㄽ
+    {0, 0, 0},                      // ㄾ
+    {0, 0, 0},                      // ㄿ
+    {0, 0, 0},                      // ㅀ
+    {JSC_CHO_M, 0, JSC_JONG_M},     // ㅁ
+    {JSC_CHO_B, 0, JSC_JONG_B},     // ㅂ
+    {JSC_CHO_BB, 0, 0},             // ㅃ
+    {0, 0, 0},                      // ㅄ
+    {JSC_CHO_S, 0, JSC_JONG_S},     // ㅅ
+    {JSC_CHO_SS, 0, JSC_JONG_SS},   // ㅆ
+    {JSC_CHO_NG, 0, JSC_JONG_NG},   // ㅇ
+    {JSC_CHO_J, 0, JSC_JONG_J},     // ㅈ
+    {JSC_CHO_JJ, 0, 0},             // ㅉ
+    {JSC_CHO_CH, 0, JSC_JONG_CH},   // ㅊ
+    {JSC_CHO_K, 0, JSC_JONG_K},     // ㅋ
+    {JSC_CHO_T, 0, JSC_JONG_T},     // ㅌ
+    {JSC_CHO_P, 0, JSC_JONG_P},     // ㅍ
+    {JSC_CHO_H, 0, JSC_JONG_H},     // ㅎ
+    {0, JSC_JUNG_A, 0},             // ㅏ
+    {0, JSC_JUNG_AE, 0},            // ㅐ
+    {0, JSC_JUNG_YA, 0},            // ㅑ
+    {0, JSC_JUNG_YAE, 0},           // ㅒ
+    {0, JSC_JUNG_EO, 0},            // ㅓ
+    {0, JSC_JUNG_E, 0},             // ㅔ
+    {0, JSC_JUNG_YEO, 0},           // ㅕ
+    {0, JSC_JUNG_YE, 0},            // ㅖ
+    {0, JSC_JUNG_O, 0},             // ㅗ
+    {0, 0, 0},                      // ㅘ
+    {0, 0, 0},                      // ㅙ
+    {0, 0, 0},                      // ㅚ
+    {0, JSC_JUNG_YO, 0},            // ㅛ
+    {0, JSC_JUNG_U, 0},             // ㅜ
+    {0, 0, 0},                      // ㅝ
+    {0, 0, 0},                      // ㅞ
+    {0, 0, 0},                      // ㅟ
+    {0, JSC_JUNG_YU, 0},            // ㅠ
+    {0, JSC_JUNG_EU, 0},            // ㅡ
+    {0, 0, 0},                      // ㅢ
+    {0, JSC_JUNG_I, 0},             // ㅣ
 };
 
 // Offset from 0xA4A1 of the compatibility jamo of each byte 0x80-0xDF, + 1
 // (0: none).
-const unsigned char kJasoCompat[0x60] = {
+const unsigned char kJasoCompat[JSC_NONHNG_LEAD - JSC_CHO_BASE] = {
     // 0x80-0x8F: initials
     0, 0, 1, 2, 4, 7, 8, 9, 17, 18, 19, 21, 22, 23, 24, 25,
     // 0x90-0x9F
@@ -84,18 +85,18 @@ int TransKscHngEach2Jaso(unsigned short code, int base)
         return 0;
     const unsigned char *row = kCompatJaso[code - 0xA4A1];
     switch (base) {
-    case 128: return row[0];
-    case 160: return row[1];
-    case 192: return row[2];
+    case JSC_CHO_BASE: return row[0];
+    case JSC_JUNG_BASE: return row[1];
+    case JSC_JONG_BASE: return row[2];
     default: return 0;
     }
 }
 
 unsigned short TransJaso2KscHngEach(unsigned char b)
 {
-    if (b < 0x80 || b > 0xDF || !kJasoCompat[b - 0x80])
+    if (b < JSC_CHO_BASE || b >= JSC_NONHNG_LEAD || !kJasoCompat[b - JSC_CHO_BASE])
         return 0;
-    return static_cast<unsigned short>(0xA4A1 + kJasoCompat[b - 0x80] - 1);
+    return static_cast<unsigned short>(0xA4A1 + kJasoCompat[b - JSC_CHO_BASE] - 1);
 }
 
 int IsIncJscHngEach(const char *jsc)

@@ -27,7 +27,7 @@ int GetJsc_State(unsigned char b)
         return 1;
     if (b < 0x80)
         return 3;
-    return b == 0xE0 ? 4 : 2;
+    return b == JSC_NONHNG_LEAD ? 4 : 2;
 }
 
 int IsJsc_AllHng(const char *jsc)

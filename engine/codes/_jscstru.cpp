@@ -1,6 +1,7 @@
 #include "codes/_jscstru.h"
 
 #include "codes/_cd_morp.h"
+#include "codes/_jscode.h"
 #include "kit/hgk_field.h"
 #include "kit/hgk_mem.h"
 #include "kit/hgk_str.h"
@@ -34,7 +35,7 @@ int SetJsStru_NonHng(JsStru *s, unsigned short code)
     if (code < 0x80) {
         s->Cho = static_cast<unsigned char>(code);
     } else {
-        s->Cho = 0xE0;
+        s->Cho = JSC_NONHNG_LEAD;
         s->Jung = static_cast<unsigned char>(code >> 8);
         s->Jong = static_cast<unsigned char>(code & 0xFF);
     }
@@ -47,7 +48,7 @@ int GetJsStruState(const JsStru *s)
         return 0;
     if (s->Cho < 0x80)
         return 3;
-    return s->Cho == 0xE0 ? 4 : 2;
+    return s->Cho == JSC_NONHNG_LEAD ? 4 : 2;
 }
 
 int CountJsStru_JasoInfo(const JsStru *s, int *bytes, int *jamo)
@@ -55,7 +56,7 @@ int CountJsStru_JasoInfo(const JsStru *s, int *bytes, int *jamo)
     if (!s || !bytes || !jamo)
         return 0;
     *bytes = (s->Cho != 0) + (s->Jung != 0) + (s->JungE != 0) + (s->Jong != 0) + (s->JongE != 0);
-    if (s->Cho < 0x80 || s->Cho == 0xE0)
+    if (s->Cho < 0x80 || s->Cho == JSC_NONHNG_LEAD)
         *jamo = 0;
     else
         *jamo = 1 + (s->Jung != 0) + (s->JungE != 0) + (s->Jong != 0) + (s->JongE != 0);
@@ -64,12 +65,12 @@ int CountJsStru_JasoInfo(const JsStru *s, int *bytes, int *jamo)
 
 int GetJsStru_HngSound(const JsStru *s)
 {
-    if (!s || (s->Cho > 0 && s->Cho < 0x80) || s->Cho == 0xE0)
+    if (!s || (s->Cho > 0 && s->Cho < 0x80) || s->Cho == JSC_NONHNG_LEAD)
         return 0;
     if (s->JongE)
         return 32;
     if (s->Jong)
-        return s->Jong == 0xC9 ? 96 : 32;
+        return s->Jong == JSC_JONG_R ? 96 : 32;
     if (s->Jung)
         return 64;
     return s->Cho ? 32 : 0;
@@ -80,7 +81,7 @@ int CompJsStru(const JsStru *a, const JsStru *b, int *diff)
     if (!a || !b || !diff)
         return 0;
     *diff = 0;
-    if (a->Cho > 0xE0 || b->Cho > 0xE0)
+    if (a->Cho > JSC_NONHNG_LEAD || b->Cho > JSC_NONHNG_LEAD)
         return 0;
     // ASCII and groups without an initial sort last, by Cho alone.
     bool aLow = a->Cho < 0x80, bLow = b->Cho < 0x80;
@@ -91,7 +92,7 @@ int CompJsStru(const JsStru *a, const JsStru *b, int *diff)
             *diff = aLow ? 1 : -1;
         return 1;
     }
-    bool aNon = a->Cho == 0xE0, bNon = b->Cho == 0xE0;
+    bool aNon = a->Cho == JSC_NONHNG_LEAD, bNon = b->Cho == JSC_NONHNG_LEAD;
     if (aNon || bNon) {
         if (!(aNon && bNon))
             *diff = aNon ? 1 : -1;
@@ -129,27 +130,27 @@ int TransJscString2JscStru(const char *p, JsStru *s, int *len)
         *len = 1;
         return 1;
     }
-    if (c == 0xE0) {
+    if (c == JSC_NONHNG_LEAD) {
         if (!u[1] || !u[2])
             return 0;
-        s->Cho = 0xE0;
+        s->Cho = JSC_NONHNG_LEAD;
         s->Jung = u[1];
         s->Jong = u[2];
         *len = 3;
         return 1;
     }
     int i = 0;
-    if (c >= 0x81 && c <= 0x9F)
+    if (c > JSC_CHO_BASE && c < JSC_JUNG_BASE)
         s->Cho = u[i++];
     c = u[i];
-    if (c >= 0xA1 && c <= 0xBF) {
+    if (c > JSC_JUNG_BASE && c < JSC_JONG_BASE) {
         s->Jung = c;
         ++i;
         if (IsJsc_DoubleJung(c, u[i]))
             s->JungE = u[i++];
     }
     c = u[i];
-    if (c >= 0xC1 && c <= 0xDF) {
+    if (c > JSC_JONG_BASE && c < JSC_NONHNG_LEAD) {
         s->Jong = c;
         ++i;
         if (IsJsc_DoubleJong(c, u[i]))
@@ -170,8 +171,8 @@ int TransJscStru2JscString(const JsStru *s, char *out, int *len)
     int n = 0;
     if (s->Cho > 0 && s->Cho < 0x80) {
         out[n++] = static_cast<char>(s->Cho);
-    } else if (s->Cho == 0xE0) {
-        out[n++] = static_cast<char>(0xE0);
+    } else if (s->Cho == JSC_NONHNG_LEAD) {
+        out[n++] = static_cast<char>(JSC_NONHNG_LEAD);
         out[n++] = static_cast<char>(s->Jung);
         out[n++] = static_cast<char>(s->Jong);
     } else {

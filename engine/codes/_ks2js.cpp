@@ -3,6 +3,7 @@
 #include "codes/_cd_ksc.h"
 #include "codes/_cd_morp.h"
 #include "codes/_jsc_fun.h"
+#include "codes/_jscode.h"
 #include "codes/_ks2kssm.h"
 #include "codes/_kssm2js.h"
 #include "kit/hgk_mem.h"
@@ -117,9 +118,9 @@ int HGKSC2JSC_EX(const char *ksc, char *out)
     while (*u) {
         int base;
         switch (*u) {
-        case 'C': case 'c': base = 128; break;
-        case 'J': case 'j': base = 160; break;
-        case 'G': case 'g': base = 192; break;
+        case 'C': case 'c': base = JSC_CHO_BASE; break;
+        case 'J': case 'j': base = JSC_JUNG_BASE; break;
+        case 'G': case 'g': base = JSC_JONG_BASE; break;
         default: return 0;
         }
         if (u[1] < 0x80)
@@ -155,8 +156,10 @@ int HGKSC2JSC_ALLOEX(const char *ksc, char *out)
         unsigned short code = HGGetOneCharCodeState(ksc + i, &len, &cls, 1);
         if (len < 1 || cls != HCCT_HNGE)
             break;
-        unsigned char medial = static_cast<unsigned char>(TransKscHngEach2Jaso(code, 160));
-        unsigned char final = static_cast<unsigned char>(TransKscHngEach2Jaso(code, 192));
+        unsigned char medial =
+            static_cast<unsigned char>(TransKscHngEach2Jaso(code, JSC_JUNG_BASE));
+        unsigned char final =
+            static_cast<unsigned char>(TransKscHngEach2Jaso(code, JSC_JONG_BASE));
         unsigned char b = 0;
         if (medial) {
             if (state == None)
@@ -197,7 +200,7 @@ int HGKSC2JSC_ALLOEX(const char *ksc, char *out)
         return 0;
     if (!out[0])
         return 0;
-    int initial = TransKscHngEach2Jaso(last, 128);
+    int initial = TransKscHngEach2Jaso(last, JSC_CHO_BASE);
     if (!initial) {
         warnJasoForm();
         return 0;

@@ -1,21 +1,47 @@
 #include "codes/_kssm2js.h"
 
+#include "codes/_jscode.h"
 #include "kit/hgk_mem.h"
 #include "kit/hgk_str.h"
 
 namespace {
-// Jamo bytes of the Johab medial and final fields (0: unassigned or fill).
+// Jamo bytes of the Johab medial and final fields by code (0: unassigned or
+// fill).
 const unsigned char kJungBytes[32][2] = {
-    {0, 0}, {0, 0}, {0, 0}, {0xA3, 0}, {0xA4, 0}, {0xA5, 0}, {0xA6, 0}, {0xA7, 0},
-    {0, 0}, {0, 0}, {0xAA, 0}, {0xAB, 0}, {0xAC, 0}, {0xAD, 0}, {0xAD, 0xA3}, {0xAD, 0xA4},
-    {0, 0}, {0, 0}, {0xAD, 0xBD}, {0xB3, 0}, {0xB4, 0}, {0xB4, 0xA7}, {0xB4, 0xAA}, {0xB4, 0xBD},
-    {0, 0}, {0, 0}, {0xBA, 0}, {0xBB, 0}, {0xBB, 0xBD}, {0xBD, 0}, {0, 0}, {0, 0},
+    {0, 0}, {0, 0},                                      // 0, 1: - -
+    {0, 0}, {JSC_JUNG_A, 0},                             // 2, 3: fill ㅏ
+    {JSC_JUNG_AE, 0}, {JSC_JUNG_YA, 0},                  // 4, 5: ㅐ ㅑ
+    {JSC_JUNG_YAE, 0}, {JSC_JUNG_EO, 0},                 // 6, 7: ㅒ ㅓ
+    {0, 0}, {0, 0},                                      // 8, 9: - -
+    {JSC_JUNG_E, 0}, {JSC_JUNG_YEO, 0},                  // 10, 11: ㅔ ㅕ
+    {JSC_JUNG_YE, 0}, {JSC_JUNG_O, 0},                   // 12, 13: ㅖ ㅗ
+    {JSC_JUNG_O, JSC_JUNG_A}, {JSC_JUNG_O, JSC_JUNG_AE}, // 14, 15: ㅘ ㅙ
+    {0, 0}, {0, 0},                                      // 16, 17: - -
+    {JSC_JUNG_O, JSC_JUNG_I}, {JSC_JUNG_YO, 0},          // 18, 19: ㅚ ㅛ
+    {JSC_JUNG_U, 0}, {JSC_JUNG_U, JSC_JUNG_EO},          // 20, 21: ㅜ ㅝ
+    {JSC_JUNG_U, JSC_JUNG_E}, {JSC_JUNG_U, JSC_JUNG_I},  // 22, 23: ㅞ ㅟ
+    {0, 0}, {0, 0},                                      // 24, 25: - -
+    {JSC_JUNG_YU, 0}, {JSC_JUNG_EU, 0},                  // 26, 27: ㅠ ㅡ
+    {JSC_JUNG_EU, JSC_JUNG_I}, {JSC_JUNG_I, 0},          // 28, 29: ㅢ ㅣ
+    {0, 0}, {0, 0},                                      // 30, 31: - -
 };
 const unsigned char kJongBytes[32][2] = {
-    {0, 0}, {0, 0}, {0xC2, 0}, {0xC3, 0}, {0xC2, 0xD5}, {0xC5, 0}, {0xC5, 0xD8}, {0xC5, 0xDD},
-    {0xC8, 0}, {0xC9, 0}, {0xC9, 0xC2}, {0xC9, 0xD1}, {0xC9, 0xD3}, {0xC9, 0xD5}, {0xC9, 0xDB}, {0xC9, 0xDC},
-    {0xC9, 0xDD}, {0xD1, 0}, {0, 0}, {0xD3, 0}, {0xD3, 0xD5}, {0xD5, 0}, {0xD6, 0}, {0xD7, 0},
-    {0xD8, 0}, {0xD9, 0}, {0xDA, 0}, {0xDB, 0}, {0xDC, 0}, {0xDD, 0}, {0, 0}, {0, 0},
+    {0, 0}, {0, 0},                                      // 0, 1: - fill
+    {JSC_JONG_G, 0}, {JSC_JONG_GG, 0},                   // 2, 3: ㄱ ㄲ
+    {JSC_JONG_G, JSC_JONG_S}, {JSC_JONG_N, 0},           // 4, 5: ㄳ ㄴ
+    {JSC_JONG_N, JSC_JONG_J}, {JSC_JONG_N, JSC_JONG_H},  // 6, 7: ㄵ ㄶ
+    {JSC_JONG_D, 0}, {JSC_JONG_R, 0},                    // 8, 9: ㄷ ㄹ
+    {JSC_JONG_R, JSC_JONG_G}, {JSC_JONG_R, JSC_JONG_M},  // 10, 11: ㄺ ㄻ
+    {JSC_JONG_R, JSC_JONG_B}, {JSC_JONG_R, JSC_JONG_S},  // 12, 13: ㄼ ㄽ
+    {JSC_JONG_R, JSC_JONG_T}, {JSC_JONG_R, JSC_JONG_P},  // 14, 15: ㄾ ㄿ
+    {JSC_JONG_R, JSC_JONG_H}, {JSC_JONG_M, 0},           // 16, 17: ㅀ ㅁ
+    {0, 0}, {JSC_JONG_B, 0},                             // 18, 19: - ㅂ
+    {JSC_JONG_B, JSC_JONG_S}, {JSC_JONG_S, 0},           // 20, 21: ㅄ ㅅ
+    {JSC_JONG_SS, 0}, {JSC_JONG_NG, 0},                  // 22, 23: ㅆ ㅇ
+    {JSC_JONG_J, 0}, {JSC_JONG_CH, 0},                   // 24, 25: ㅈ ㅊ
+    {JSC_JONG_K, 0}, {JSC_JONG_T, 0},                    // 26, 27: ㅋ ㅌ
+    {JSC_JONG_P, 0}, {JSC_JONG_H, 0},                    // 28, 29: ㅍ ㅎ
+    {0, 0}, {0, 0},                                      // 30, 31: - -
 };
 
 // The Johab code at u (u[0] != 0) and its length; 0 for a lone last lead byte.
@@ -85,7 +111,7 @@ int CCV_KSSM2JS(unsigned short code, JsStru *s)
     if (cho == 1 && jung == 2 && jong == 1)
         return 0;
     if (cho != 1)
-        s->Cho = static_cast<unsigned char>(0x80 + cho);
+        s->Cho = static_cast<unsigned char>(JSC_CHO_BASE + cho);
     s->Jung = kJungBytes[jung][0];
     s->JungE = kJungBytes[jung][1];
     s->Jong = kJongBytes[jong][0];

@@ -1,6 +1,7 @@
 #include "dict/_mrec.h"
 
 #include "codes/_cd_func.h"
+#include "codes/_jscode.h"
 #include "kit/hgk_mem.h"
 #include "kit/hgk_str.h"
 
@@ -39,7 +40,7 @@ Mrec *dupMrec(const Mrec *rec, DupLinks links)
 
 inline bool isJamoByte(unsigned char b)
 {
-    return (b >= 0x82 && b <= 0x94) || (b >= 0xA3 && b <= 0xBD) || (b >= 0xC2 && b <= 0xDD);
+    return IsJsc_ChoByte(b) || IsJsc_JungByte(b) || IsJsc_JongByte(b);
 }
 } // namespace
 

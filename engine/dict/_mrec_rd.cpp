@@ -1,5 +1,6 @@
 #include "dict/_mrec_rd.h"
 
+#include "codes/_jscode.h"
 #include "dict/__conn_.h"
 #include "dict/__expn_.h"
 #include "dict/__furt_.h"
@@ -25,14 +26,6 @@ const char kBadHVariant[] =
     "\xa4\xbe\xba\xaf\xb0\xdd\xbf\xa1 \xba\xaf\xc0\xcc\xc7\xfc \xc1\xa4\xba\xb8 "
     "\xc1\xf6\xc1\xa4\xc0\xcc \xc0\xdf\xb8\xf8\xb5\xc7\xbe\xfa\xbd\xc0\xb4\xcf\xb4\xd9\n "
     "\xba\xaf\xbc\xf6\xb0\xaa\xc0\xbb \xc8\xae\xc0\xce\xc7\xcf\xbd\xca\xbd\xc3\xbf\xc0.";
-
-// Jamo bytes of the stem variants.
-const unsigned char kChoRieul = 0x87, kChoIeung = 0x8D;
-const unsigned char kJungA = 0xA3, kJungAe = 0xA4, kJungYa = 0xA5, kJungEo = 0xA7,
-                    kJungYeo = 0xAB, kJungO = 0xAD, kJungU = 0xB4, kJungEu = 0xBB,
-                    kJungI = 0xBD;
-const unsigned char kJongDigeut = 0xC8, kJongRieul = 0xC9, kJongBieup = 0xD3,
-                    kJongSiot = 0xD5, kJongHieut = 0xDD;
 
 // New string: the first n - drop bytes of w, then the bytes of add.
 char *editWord(const char *w, int n, int drop, const unsigned char *add, int addLen)
@@ -143,7 +136,7 @@ char *MakeMrec_VerbAlloWord(const Mrec *rec, int variant)
     case 16: // ㄷ: final ㄷ becomes ㄹ
         if (n < 3)
             return nullptr;
-        add[0] = kJongRieul;
+        add[0] = JSC_JONG_R;
         return editWord(w, n, 1, add, 1);
     case 32: // ㄹ, ㅅ: the final drops
     case 64:
@@ -159,8 +152,8 @@ char *MakeMrec_VerbAlloWord(const Mrec *rec, int variant)
             HGMsgConBox(kNoBHarmony, kTitle, 0);
             return nullptr;
         }
-        add[0] = kChoIeung;
-        add[1] = variant == 64 ? kJungU : kJungO;
+        add[0] = JSC_CHO_NG;
+        add[1] = variant == 64 ? JSC_JUNG_U : JSC_JUNG_O;
         return editWord(w, n, 1, add, 2);
     case 80: // ㅎ: the final, or the vowel and the final, drop
         if (n < 3)
@@ -173,13 +166,13 @@ char *MakeMrec_VerbAlloWord(const Mrec *rec, int variant)
     case 96: // 러: the initial ㄹ is appended, its ㅓ being the ending's
         if (n < 2)
             return nullptr;
-        add[0] = kChoRieul;
+        add[0] = JSC_CHO_R;
         return editWord(w, n, 0, add, 1);
     case 112: // 르: ㄹ + 으 becomes final ㄹ + initial ㄹ
         if (n < 2)
             return nullptr;
-        add[0] = kJongRieul;
-        add[1] = kChoRieul;
+        add[0] = JSC_JONG_R;
+        add[1] = JSC_CHO_R;
         return editWord(w, n, 2, add, 2);
     case 160: // 우, 으, 이: the vowel drops
     case 192:
@@ -188,7 +181,7 @@ char *MakeMrec_VerbAlloWord(const Mrec *rec, int variant)
     case 176: // 여: the last vowel becomes ㅐ
         if (n < 2)
             return nullptr;
-        add[0] = kJungAe;
+        add[0] = JSC_JUNG_AE;
         return editWord(w, n, 1, add, 1);
     case 224: {
         int st = GetMrcifIRVETCState(rec);
@@ -212,38 +205,38 @@ char *MakeMrec_VerbBasicWord(const Mrec *rec)
     case 16:
         if (n < 3)
             return nullptr;
-        add[0] = kJongDigeut;
+        add[0] = JSC_JONG_D;
         return editWord(w, n, 1, add, 1);
     case 32:
         if (n < 2)
             return nullptr;
-        add[0] = kJongRieul;
+        add[0] = JSC_JONG_R;
         return editWord(w, n, 0, add, 1);
     case 48:
         if (n < 4)
             return nullptr;
-        add[0] = kJongBieup;
+        add[0] = JSC_JONG_B;
         return editWord(w, n, 2, add, 1);
     case 64:
         if (n < 2)
             return nullptr;
-        add[0] = kJongSiot;
+        add[0] = JSC_JONG_S;
         return editWord(w, n, 0, add, 1);
     case 80: {
         if (n < 3)
             return nullptr;
         int allo = GetMrcifIRVHALLOState(rec);
         if (allo == 2) {
-            add[0] = kJongHieut;
+            add[0] = JSC_JONG_H;
             return editWord(w, n, 0, add, 1);
         }
         unsigned char vowel = 0;
         if (allo == 4) {
             switch (GetMrcifIRVHState(rec)) {
-            case 0: vowel = kJungA; break;
-            case 32: vowel = kJungEo; break;
-            case 64: vowel = kJungYa; break;
-            case 96: vowel = kJungYeo; break;
+            case 0: vowel = JSC_JUNG_A; break;
+            case 32: vowel = JSC_JUNG_EO; break;
+            case 64: vowel = JSC_JUNG_YA; break;
+            case 96: vowel = JSC_JUNG_YEO; break;
             default: break;
             }
         }
@@ -252,7 +245,7 @@ char *MakeMrec_VerbBasicWord(const Mrec *rec)
             return nullptr;
         }
         add[0] = vowel;
-        add[1] = kJongHieut;
+        add[1] = JSC_JONG_H;
         return editWord(w, n, 0, add, 2);
     }
     case 96:
@@ -260,28 +253,28 @@ char *MakeMrec_VerbBasicWord(const Mrec *rec)
     case 112:
         if (n < 4)
             return nullptr;
-        add[0] = kChoRieul;
-        add[1] = kJungEu;
+        add[0] = JSC_CHO_R;
+        add[1] = JSC_JUNG_EU;
         return editWord(w, n, 2, add, 2);
     case 160:
-        add[0] = kJungU;
+        add[0] = JSC_JUNG_U;
         return n >= 1 ? editWord(w, n, 0, add, 1) : nullptr;
     case 192:
-        add[0] = kJungEu;
+        add[0] = JSC_JUNG_EU;
         return n >= 1 ? editWord(w, n, 0, add, 1) : nullptr;
     case 208:
-        add[0] = kJungI;
+        add[0] = JSC_JUNG_I;
         return n >= 1 ? editWord(w, n, 0, add, 1) : nullptr;
     case 176:
         if (n < 2)
             return nullptr;
-        add[0] = kJungA;
+        add[0] = JSC_JUNG_A;
         return editWord(w, n, 1, add, 1);
     case 224: {
         int st = GetMrcifIRVETCState(rec);
         if ((st != 10 && st != 12) || n < 2)
             return nullptr;
-        add[0] = st == 10 ? kJongHieut : kJungI;
+        add[0] = st == 10 ? JSC_JONG_H : JSC_JUNG_I;
         return editWord(w, n, 0, add, 1);
     }
     default:
