@@ -24,8 +24,6 @@
 
 namespace {
 const char kSection[] = "DICMAN";
-const char kWarning[] = "\xb0\xe6\xb0\xed"; // 경고
-const char kError[] = "\xbf\xc0\xb7\xf9";   // 오류
 // 사용자 사전으로 지정한 파일이 없습니다.
 const char kNoUserFile[] = "\xbb\xe7\xbf\xeb\xc0\xda \xbb\xe7\xc0\xfc\xc0\xb8\xb7\xce \xc1\xf6"
                            "\xc1\xa4\xc7\xd1 \xc6\xc4\xc0\xcf\xc0\xcc \xbe\xf8\xbd\xc0\xb4\xcf\xb4\xd9.";
@@ -109,17 +107,17 @@ bool loadUserLists(MdcsH *set, const char *profile, const char *base, int n)
             return false;
         char name[kNameSize];
         if (!joinName(base, value, name)) {
-            HGMsgConBox(HGMsgString(4), kError, 0);
+            HGMsgConBox(HGMsgString(4), HGMSG_TITLE_ERROR, 0);
             return false;
         }
         if (!HGFileExist(name)) {
-            HGMsgConBox(kNoUserFile, kWarning, 0);
-            HGMsgConBox(name, kWarning, 0);
+            HGMsgConBox(kNoUserFile, HGMSG_TITLE_WARNING, 0);
+            HGMsgConBox(name, HGMSG_TITLE_WARNING, 0);
             continue;
         }
         int fd = HGFileOpen(name, 0);
         if (fd < 0) {
-            HGMsgConBox(HGMsgString(4), kError, 0);
+            HGMsgConBox(HGMsgString(4), HGMSG_TITLE_ERROR, 0);
             return false;
         }
         int ok = ImportMdicH_hFile(set->User, fd, 0, 0);

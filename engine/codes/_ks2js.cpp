@@ -56,9 +56,9 @@ int ksc2jsc(const char *ksc, int limit, char *out, int *pos)
 
 void warnJasoForm()
 {
-    // 정해진 자소 형식이 아닙니다 / 경고
+    // 정해진 자소 형식이 아닙니다
     HGMsgConBox("\xc1\xa4\xc7\xd8\xc1\xf8 \xc0\xda\xbc\xd2 \xc7\xfc\xbd\xc4\xc0\xcc \xbe\xc6\xb4\xd5\xb4\xcf\xb4\xd9",
-                "\xb0\xe6\xb0\xed", 0);
+                HGMSG_TITLE_WARNING, 0);
 }
 
 char *make(int (*conv)(const char *, char *), const char *ksc)

@@ -80,12 +80,10 @@ struct MdicH {
 
 // The check string of a morpheme dictionary file (KS C 5601).
 extern const char MDIC_CHECK_STRING[];
-// Messages and titles of the dictionary readers (KS C 5601).
+// Messages of the dictionary readers (KS C 5601).
 extern const char MDIC_MSG_READ_ERROR[];  // the dictionary cannot be read
 extern const char MDIC_MSG_DATA_READ[];   // data cannot be read
 extern const char MDIC_MSG_DATA_WRITE[];  // data cannot be written
-extern const char MDIC_TITLE_ERROR[];
-extern const char MDIC_TITLE_WARNING[];
 
 MdicH *CreateMdicH();
 int InitMdicH(MdicH *h);

@@ -28,7 +28,6 @@ const char kMsgNotDic[] = "\xc0\xcc \xc6\xc4\xc0\xcf\xc0\xba \xc7\xfc\xc5\xc2\xb
                           "\xc0\xcc \xbe\xc6\xb4\xd5\xb4\xcf\xb4\xd9.";
 // 파일을 열 수 없습니다
 const char kMsgCannotOpen[] = "\xc6\xc4\xc0\xcf\xc0\xbb \xbf\xad \xbc\xf6 \xbe\xf8\xbd\xc0\xb4\xcf\xb4\xd9";
-const char kTitleConfirm[] = "\xc8\xae\xc0\xce"; // 확인
 
 const int kEditPrefix = 12;
 const int kMrcifSize = 36;
@@ -75,7 +74,7 @@ long long bytesLeft(int fd)
 
 int readError()
 {
-    HGMsgConBox(MDIC_MSG_READ_ERROR, MDIC_TITLE_ERROR, 0);
+    HGMsgConBox(MDIC_MSG_READ_ERROR, HGMSG_TITLE_ERROR, 0);
     return 0;
 }
 
@@ -192,9 +191,9 @@ MdicH *OpenMdicH(const char *path)
     } else if (got < MDIC_HEAD_SIZE || !isCheckString(head + 912)) {
         // a short header or another kind of file: the caller reports
     } else if (head[4] != 'H' && head[4] != 'S') {
-        HGMsgConBox(kMsgMaSt, MDIC_TITLE_WARNING, 0);
+        HGMsgConBox(kMsgMaSt, HGMSG_TITLE_WARNING, 0);
     } else if (be32(head) != MDIC_HEAD_SIZE) {
-        HGMsgConBox(kMsgHeadSize, MDIC_TITLE_WARNING, 0);
+        HGMsgConBox(kMsgHeadSize, HGMSG_TITLE_WARNING, 0);
     } else if ((h = CreateMdicH()) != nullptr) {
         copyHeader(h, head);
         h->hDicFile = fd;
@@ -224,8 +223,8 @@ MdicH *LoadMdicH(const char *path)
         return nullptr;
     MdicH *h = OpenMdicH(path);
     if (!h) {
-        HGMsgConBox(kMsgNotDic, MDIC_TITLE_WARNING, 0);
-        HGMsgConBox(path, MDIC_TITLE_WARNING, 0);
+        HGMsgConBox(kMsgNotDic, HGMSG_TITLE_WARNING, 0);
+        HGMsgConBox(path, HGMSG_TITLE_WARNING, 0);
         return nullptr;
     }
     if (!ReadMdicH(h)) {
@@ -245,8 +244,8 @@ int IsMrpDic_FileName(const char *path)
         return 0;
     int fd = HGFileOpen(path, O_RDONLY);
     if (fd == -1) {
-        HGMsgConBox(kMsgCannotOpen, MDIC_TITLE_ERROR, 0);
-        HGMsgConBox(path, kTitleConfirm, 0);
+        HGMsgConBox(kMsgCannotOpen, HGMSG_TITLE_ERROR, 0);
+        HGMsgConBox(path, HGMSG_TITLE_CONFIRM, 0);
         return 0;
     }
     int r = IsMrpDic_hFile(fd);
@@ -319,7 +318,7 @@ int ReadMdicH_MrecInfo(MdicH *h)
         return 0;
     long long left = bytesLeft(h->hDicFile);
     if (left < 0 || static_cast<long long>(count) * MRECPOS_BYTES > left) {
-        HGMsgConBox(MDIC_MSG_DATA_READ, MDIC_TITLE_WARNING, 0);
+        HGMsgConBox(MDIC_MSG_DATA_READ, HGMSG_TITLE_WARNING, 0);
         return 0;
     }
     for (int i = 0; i < count; ++i) {

@@ -56,7 +56,7 @@ MdicH *LoadMdicH_TextFile(const char *path, int codeMode, int posMode)
         return nullptr;
     int fd = HGFileOpen(path, O_RDONLY);
     if (fd == -1) {
-        HGMsgConBox(HGMsgString(4), MDIC_TITLE_WARNING, 0);
+        HGMsgConBox(HGMsgString(4), HGMSG_TITLE_WARNING, 0);
         return nullptr;
     }
     MdicH *h = CreateMdicH();

@@ -212,7 +212,7 @@ Mrec *CatchMdicFkey_Mrec(MdicH *h, int i)
     // A record that is not the one of its slot would be read and linked
     // again by every look-up.
     if (rec && rec->LocPos != i) {
-        HGMsgConBox(MDIC_MSG_READ_ERROR, MDIC_TITLE_ERROR, 0);
+        HGMsgConBox(MDIC_MSG_READ_ERROR, HGMSG_TITLE_ERROR, 0);
         FreeMrec(&rec);
     }
     return rec;

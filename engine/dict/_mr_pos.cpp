@@ -100,7 +100,7 @@ MrecPos *ReadMrecPos(int fd)
         return nullptr;
     unsigned char *raw = reinterpret_cast<unsigned char *>(p->PosData);
     if (readFull(fd, raw, MRECPOS_BYTES) != MRECPOS_BYTES) {
-        HGMsgConBox(MDIC_MSG_DATA_READ, MDIC_TITLE_WARNING, 0);
+        HGMsgConBox(MDIC_MSG_DATA_READ, HGMSG_TITLE_WARNING, 0);
         FreeMrecPos(&p);
         return nullptr;
     }
@@ -140,7 +140,7 @@ int WriteMrecPos(int fd, const MrecPos *p)
     }
     HGMemFree(raw);
     if (done != MRECPOS_BYTES) {
-        HGMsgConBox(MDIC_MSG_DATA_WRITE, MDIC_TITLE_WARNING, 0);
+        HGMsgConBox(MDIC_MSG_DATA_WRITE, HGMSG_TITLE_WARNING, 0);
         return -1;
     }
     return MRECPOS_BYTES;

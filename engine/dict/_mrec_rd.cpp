@@ -9,8 +9,6 @@
 #include "kit/hgk_str.h"
 
 namespace {
-// 확인
-const char kTitle[] = "\xc8\xae\xc0\xce";
 // ㅂ변격에 모음조화 값을 잘못 지정하였습니다\n 반드시 사전을 확인하십시오.
 const char kBadBHarmony[] =
     "\xa4\xb2\xba\xaf\xb0\xdd\xbf\xa1 \xb8\xf0\xc0\xbd\xc1\xb6\xc8\xad \xb0\xaa\xc0\xbb "
@@ -145,11 +143,11 @@ char *MakeMrec_VerbAlloWord(const Mrec *rec, int variant)
         if (n < 3)
             return nullptr;
         if (variant == 32 && GetMrcifVWHarmony(rec) == 64) {
-            HGMsgConBox(kBadBHarmony, kTitle, 0);
+            HGMsgConBox(kBadBHarmony, HGMSG_TITLE_CONFIRM, 0);
             return nullptr;
         }
         if (variant != 32 && variant != 64) {
-            HGMsgConBox(kNoBHarmony, kTitle, 0);
+            HGMsgConBox(kNoBHarmony, HGMSG_TITLE_CONFIRM, 0);
             return nullptr;
         }
         add[0] = JSC_CHO_NG;
@@ -159,7 +157,7 @@ char *MakeMrec_VerbAlloWord(const Mrec *rec, int variant)
         if (n < 3)
             return nullptr;
         if (variant != 2 && variant != 4) {
-            HGMsgConBox(kBadHVariant, kTitle, 0);
+            HGMsgConBox(kBadHVariant, HGMSG_TITLE_CONFIRM, 0);
             return nullptr;
         }
         return editWord(w, n, variant == 2 ? 1 : 2, nullptr, 0);
@@ -241,7 +239,7 @@ char *MakeMrec_VerbBasicWord(const Mrec *rec)
             }
         }
         if (!vowel) {
-            HGMsgConBox(kBadHVariant, kTitle, 0);
+            HGMsgConBox(kBadHVariant, HGMSG_TITLE_CONFIRM, 0);
             return nullptr;
         }
         add[0] = vowel;

@@ -30,13 +30,12 @@ const MsgPair kMessages[] = {
 };
 
 const int kEndCode = static_cast<int>(0xFFFF0000u);
-const char kError[] = "\xbf\xc0\xb7\xf9"; // 오류
 } // namespace
 
 int HGMsgConBox(const char *text, const char *title, int)
 {
     if (!text)
-        text = kError;
+        text = HGMSG_TITLE_ERROR;
     std::putchar(7);
     if (title)
         std::printf("\n%s::%s\n", title, text);
