@@ -29,7 +29,8 @@ constexpr int VERB_CELL_YES = 1;
 constexpr int VERB_CELL_MISSLINK = 2; // refused unless the missing link admits it
 typedef int (*VerbCell)(const VerbPair &p);
 
-// Cells shared by several tables (LIM, DH, VW and YH as in the sound tests).
+// Cells shared by several tables (LIM, DH, VW, YH, SU and RSU as named in
+// _x_fun.h).
 int VerbCell_Yes(const VerbPair &p);
 int VerbCell_Lim(const VerbPair &p);
 int VerbCell_LimDh(const VerbPair &p);

@@ -155,6 +155,22 @@ int IsJscRDropOnset_YHarmony(const char *jsc);
 // ㄹ-keep onset: the initial ㄹ, or 며.
 int IsJscRKeepOnset(const char *jsc);
 
+// Short names of the tests in the cells and tables of the rule families, for
+// a pair of a left and a right morpheme:
+//   LIM  END-PRE-LIMIT: the right ending or pre-final ending carries the limit
+//        bit that the left asks for, the content word serving as the stem
+//        (CheckTREPreLimitConnect);
+//   DH   DotHol: final-consonant agreement of the right's form with the way
+//        the left ends (CheckDotHolConnect);
+//   VW   vowel harmony of the right with the left (CheckVowelHarmonyConnect);
+//   YH   Y harmony of the right with the left, for most lefts with LIM
+//        (CheckYHarmonyConnect);
+//   SU   same-use: the right's same-use flag (IsMrcifTRESameUse);
+//   RSU  RA-same-use: the right's RA-same-use flag (IsMrcifTRERASameUse);
+//   ML   missing link: an ending of ending type 32 that failed the test before
+//        it is taken with link-error bit 1 when option MaMissLinkInc is 1
+//        (CheckVerb_MissLink).
+
 // Sound tests: each answers 1 when the right morpheme may follow the left
 // one, else 0 (also for a NULL record); none changes anything.
 // Final-consonant agreement of the right's requirement with the left's end.
