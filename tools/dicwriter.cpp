@@ -232,6 +232,9 @@ bool parseSound(const std::string &s, int *sound)
     return true;
 }
 
+// The blanks between tokens (those of isspace within a line).
+const char kBlanks[] = " \t\v\f\r";
+
 std::vector<std::string> splitBlanks(const std::string &line)
 {
     std::vector<std::string> out;
@@ -420,18 +423,18 @@ bool parseSource(const std::string &source, bool ksc, Header *h, std::vector<Rec
             *err = lineMsg(line, "not UTF-8 text that KS C 5601 can hold");
             return false;
         }
-        size_t first = text.find_first_not_of(" \t");
+        size_t first = text.find_first_not_of(kBlanks);
         if (first == std::string::npos || text[first] == '#')
             continue;
         if (text[first] == '!') {
-            size_t sp = text.find_first_of(" \t", first);
+            size_t sp = text.find_first_of(kBlanks, first);
             std::string k = text.substr(first + 1, sp == std::string::npos ? std::string::npos
                                                                            : sp - first - 1);
             std::string v;
             if (sp != std::string::npos) {
-                size_t vb = text.find_first_not_of(" \t", sp);
+                size_t vb = text.find_first_not_of(kBlanks, sp);
                 if (vb != std::string::npos) {
-                    size_t ve = text.find_last_not_of(" \t");
+                    size_t ve = text.find_last_not_of(kBlanks);
                     v = text.substr(vb, ve - vb + 1);
                 }
             }

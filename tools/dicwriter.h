@@ -1,7 +1,7 @@
 // Writer of morpheme dictionary files for tests and sample data.
 //
-// Source text, one item a line ('#' starts a comment line; blank lines are
-// skipped):
+// Source text, one item a line ('#' starts a comment line; a line of blanks
+// (space, tab, \v, \f, \r) is skipped):
 //
 //   !KEY VALUE             header field, e.g. "!mode packed", "!dicname 기본"
 //   WORD POS [KEY=VALUE]... one record

@@ -160,6 +160,16 @@ TEST(DicWriter, RefusesWhatCannotBeWritten)
     EXPECT_NE(refusal("x noun\n가 noun\n<> noun\n", 0).find("line 3"), std::string::npos);
 }
 
+TEST(DicWriter, LinesOfBlanksAreBlank)
+{
+    std::string none = build(""), one = build("가 noun\n");
+    for (const char *blank : {"", " ", "\t", "\v", "\f", "\r", "\r\r", " \t\v\f\r"}) {
+        std::string b = blank;
+        EXPECT_EQ(build(b + "\n"), none) << hex(b);
+        EXPECT_EQ(build(b + "\n가 noun\n" + b), one) << hex(b);
+    }
+}
+
 TEST(DicWriter, PackedTablesHaveTheirLimits)
 {
     // Distinct one-piece words: initial and vowel pairs.
