@@ -5,13 +5,23 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <climits>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <sstream>
 
+#include "analysis/_x_fun.h"
 #include "codes/_ks2js.h"
+#include "dict/__conn_.h"
+#include "dict/__expn_.h"
+#include "dict/__furt_.h"
+#include "dict/__inxi_.h"
+#include "dict/__usrh_.h"
+#include "dict/_mrcif.h"
+#include "dict/_mrcif_k.h"
 #include "kit/hgk_mem.h"
 
 namespace dicwriter {
@@ -31,9 +41,10 @@ const unsigned char kCheckString[42] = {
 struct Rec {
     int line = 0;
     std::string word; // jamo code
-    unsigned char recSt = 'i', tyear = 0, tmonth = 0, tdate = 0;
+    unsigned char recSt = 'i';
+    unsigned char date[3] = {};  // year, month, day
     unsigned char attr[16] = {}; // Mrcif bytes 8..23
-    unsigned postRes1 = 0, postRes2 = 0, postRes3 = 0;
+    unsigned postRes[3] = {};
     long editId = 0;
     bool hasSyn = false;
     long synId = 0;
@@ -221,7 +232,7 @@ bool parseSound(const std::string &s, int *sound)
         *sound = 32;
     else if (s == "v")
         *sound = 64;
-    else if (s == "l")
+    else if (s == "l" || s == "any")
         *sound = 96;
     else {
         long v = 0;
@@ -254,13 +265,362 @@ bool byteValue(const std::string &v, unsigned char *out)
     return true;
 }
 
-bool parseRecord(const std::vector<std::string> &tok, int line, Rec *r, std::string *err)
+// Named values of the attribute fields: field key, name (KS C 5601 or ASCII), value.
+struct FieldName {
+    const char *key;
+    const char *name;
+    int value;
+};
+
+const FieldName kFieldNames[] = {
+    {"bound", "gen", 0},
+    {"bound", "vowel", 2},
+    {"bound", "avoid", 4},
+    {"bound", "y", 6},
+    // suffix flags by the suffixes they admit; 대다 and 거리다 share a flag
+    {"vsf", "\xc7\xcf\xb4\xd9", 128},        // 하다
+    {"vsf", "\xb5\xc7\xb4\xd9", 64},         // 되다
+    {"vsf", "\xbd\xba\xb7\xb4\xb4\xd9", 32}, // 스럽다
+    {"vsf", "\xb4\xeb\xb4\xd9", 16},         // 대다
+    {"vsf", "\xb0\xc5\xb8\xae\xb4\xd9", 16}, // 거리다
+    // special pronouns by the pair of forms they stand in
+    {"esp", "\xb3\xaa", 0},         // 나 (나/내)
+    {"esp", "\xc0\xfa", 2},         // 저 (저/제)
+    {"esp", "\xb4\xa9\xb1\xb8", 4}, // 누구 (누구/누가)
+    {"esp", "\xb3\xca", 6},         // 너 (너/네)
+    {"par", "adv", 16},
+    {"pre", "\xbd\xc3", 16},  // 시
+    {"pre", "\xbc\xc5", 32},  // 셔 (its ㅅ)
+    {"pre", "\xbe\xfa", 64},  // 었 (the past)
+    {"pre", "\xb0\xda", 128}, // 겠
+    {"nme", "\xa4\xb1", 16},  // ㅁ
+    {"nme", "\xc0\xbd", 32},  // 음
+    {"nme", "\xb1\xe2", 64},  // 기
+    {"aux", "non", AUX_NON},
+    {"aux", "ha", AUX_HA},
+    {"aux", "hae", AUX_HAE},
+    {"aux", "iavoid", AUX_IAVOID},
+    {"aux", "ravoid", AUX_RAVOID},
+    {"aux", "etc_a", AUX_ETC_A},
+    {"aux", "etc_ae", AUX_ETC_AE},
+    {"aux", "etc_o", AUX_ETC_O},
+    {"aux", "iss", AUX_ISS},
+    {"aux", "r", AUX_R},
+    // what an ending or pre-final ending may follow
+    {"after", "\xbd\xc3", 1},           // 시
+    {"after", "\xbe\xfa", 2},           // 었 (the past)
+    {"after", "\xb0\xda", 4},           // 겠
+    {"after", "verb", 8},
+    {"after", "adj", 16},
+    {"after", "\xc0\xcc\xb4\xd9", 32},  // 이다
+    {"after", "\xc0\xd6\xb4\xd9", 64},  // 있다
+    {"after", "\xbe\xf8\xb4\xd9", 128}, // 없다
+    {"etc", "\xbe\xc6\xb4\xcf", IRV_ETC_ANI}, // 아니
+    {"etc", "\xa4\xbf", IRV_ETC_A},           // ㅏ
+    {"etc", "\xa4\xc0", IRV_ETC_AE},          // ㅐ
+    {"etc", "\xa4\xc7", IRV_ETC_O},           // ㅗ
+    {"etc", "\xb3\xf5", IRV_ETC_NOH},         // 놓
+    {"etc", "\xa4\xca", IRV_ETC_OI},          // ㅚ
+    {"vw", "\xbe\xc6", 32}, // 아
+    {"vw", "\xbe\xee", 64}, // 어
+    {"vw", "\xbf\xa9", 96}, // 여
+    // Y harmony by the sound it goes with: the 으 form after a consonant
+    {"y", "c", 32},
+    {"y", "v", 64},
+    // H states by the ㅐ form they make
+    {"h", "\xa4\xc0", 0},  // ㅐ
+    {"h", "\xa4\xc4", 32}, // ㅔ
+    {"h", "\xa4\xc2", 64}, // ㅒ
+    {"h", "\xa4\xc6", 96}, // ㅖ
+    // the part of speech that 하다 makes
+    {"ha", "verb", 7},
+    {"ha", "adj", 8},
+    {"exist", "\xc0\xd6\xb4\xd9", EXIST_ISS},            // 있다
+    {"exist", "\xbe\xf8\xb4\xd9", EXIST_YEPS},           // 없다
+    {"exist", "\xb0\xe8\xbd\xc3\xb4\xd9", EXIST_KIYESI}, // 계시다
+    {"ends", "c", 8},
+    {"ends", "v", 16},
+    {"ends", "l", 24},
+    // the harmony a bound morpheme takes: 아 only, or 어 as well
+    {"need", "\xbe\xc6", 2}, // 아
+    {"need", "\xbe\xee", 4}, // 어
+    // the 하-drop form by the root's last sound
+    {"hadrop", "voiceless", 4},
+    {"hadrop", "voiced", 6},
+};
+
+int irvName(const char *s)
+{
+    int v = GetStrnInfo_StrnIrvID(s);
+    return v ? v : -1;
+}
+
+int vsfixName(const char *s)
+{
+    int v = GetStrnInfo_StrnVsfID(s);
+    return v ? v : -1;
+}
+
+// A value field takes one value, a list field the union of its items, a flag 0 or 1.
+enum class FieldKind { Value, List, Flag };
+
+// An attribute field written through the engine's setter of its family, and read
+// back through its getter.
+struct Field {
+    const char *key;
+    FieldKind kind;
+    int (*set)(Mrcif *, int);
+    int (*get)(const Mrcif *);
+    int (*lookup)(const char *); // a name table of the engine (-1: unknown), or null
+};
+
+// In the order they are applied: each after the fields its family depends on.
+const Field kFields[] = {
+    {"bound", FieldKind::Value, SetMrcifBoundMorpType, GetMrcifBoundMorpType, nullptr},
+    {"hvary", FieldKind::Flag, SetMrcifBNM_HVary, IsMrcifBNM_HVary, nullptr},
+    {"vsf", FieldKind::List, [](Mrcif *m, int v) { return SetMrcifVSFState(m, v, 1); },
+     GetMrcifVSFState, nullptr},
+    {"esp", FieldKind::Value, SetMrcifEspProNounState, GetMrcifEspProNounState, nullptr},
+    {"space", FieldKind::Flag, SetMrcifSfxNounSpaceType, IsMrcifSfxNounSpaceType, nullptr},
+    {"par", FieldKind::Value, SetMrcifParType, GetMrcifParType, nullptr},
+    {"tre", FieldKind::Value, [](Mrcif *m, int v) { return SetMrcifTREState(m, v, 1); },
+     GetMrcifTREType, nullptr},
+    {"pre", FieldKind::Value, [](Mrcif *m, int v) { return SetMrcifPREState(m, v, 1); },
+     GetMrcifPREState, nullptr},
+    {"nme", FieldKind::Value, SetMrcifNMEState, GetMrcifNMEState, nullptr},
+    {"bsf", FieldKind::Value, SetMrcifBSFIXState, GetMrcifBSFIXState, nullptr},
+    {"vsfix", FieldKind::Value, SetMrcifVSFIXState, GetMrcifVSFIXState, vsfixName},
+    {"asf", FieldKind::Value, SetMrcifASFIXState, GetMrcifASFIXState, nullptr},
+    {"aux", FieldKind::Value, SetMrcifAUXState, GetMrcifAUXState, nullptr},
+    {"irv", FieldKind::Value, SetMrcifIrrVerbState, GetMrcifIrrVerbState, irvName},
+    {"after", FieldKind::List, [](Mrcif *m, int v) { return SetMrcifENDPRELIMITState(m, v, 1); },
+     GetMrcifENDPRELIMITState, nullptr},
+    {"etc", FieldKind::Value, SetMrcifIRVETCState, GetMrcifIRVETCState, nullptr},
+    {"hallo", FieldKind::Value, SetMrcifIRVHALLOState, GetMrcifIRVHALLOState, nullptr},
+    {"vw", FieldKind::Value, SetMrcifVWHarmony, GetMrcifVWHarmony, nullptr},
+    {"y", FieldKind::Value, SetMrcifYHarmony, GetMrcifYHarmony, nullptr},
+    {"h", FieldKind::Value, SetMrcifIRVHState, GetMrcifIRVHState, nullptr},
+    {"ha", FieldKind::Value, SetMrcifVSFHaPumsa, GetMrcifVSFHaPumsa, nullptr},
+    {"exist", FieldKind::Value, SetMrcifExistState, GetMrcifExistState, nullptr},
+    {"ends", FieldKind::Value, SetMrcifDHDISPSound, GetMrcifDHDISPSound, nullptr},
+    {"need", FieldKind::Value, SetMrcifVWNEEDHarmony, GetMrcifVWNEEDHarmony, nullptr},
+    {"hadrop", FieldKind::Value, SetMrcifSPCHK40TEREnd, GetMrcifSPCHK40TEREnd, nullptr},
+    {"rasame", FieldKind::Flag, SetMrcifTRERASameUse, IsMrcifTRERASameUse, nullptr},
+    {"adnominal", FieldKind::Flag, SetMrcifAdnominalTreType, IsMrcifAdnominalTreType, nullptr},
+    {"body", FieldKind::Flag, SetMrcifBodyConnectType, IsMrcifBodyConnectType, nullptr},
+    {"trelen", FieldKind::Value, SetMrcifAuxTreLen, GetMrcifAuxTreLen, nullptr},
+    {"honor", FieldKind::Value, SetMrcifGrmFuncType_Honor, GetMrcifGrmFuncType_Honor, nullptr},
+    {"tense", FieldKind::Value, SetMrcifGrmFuncType_Tense, GetMrcifGrmFuncType_Tense, nullptr},
+    {"subhonor", FieldKind::Flag, SetMrcifTre_SubHonorAble, IsMrcifTre_SubHonorAble, nullptr},
+};
+
+// One item of a field's value: a number or one of its names.
+bool itemValue(const Field &f, const std::string &item, int *out)
+{
+    long n = 0;
+    if (parseNum(item, &n)) {
+        if (n < INT_MIN || n > INT_MAX)
+            return false;
+        *out = static_cast<int>(n);
+        return true;
+    }
+    for (const FieldName &x : kFieldNames)
+        if (std::strcmp(f.key, x.key) == 0 && item == x.name) {
+            *out = x.value;
+            return true;
+        }
+    int v = f.lookup ? f.lookup(item.c_str()) : -1;
+    if (v < 0)
+        return false;
+    *out = v;
+    return true;
+}
+
+bool fieldValue(const Field &f, const std::string &v, int *out)
+{
+    if (f.kind == FieldKind::Flag) {
+        long n = 0;
+        if (!parseNum(v, &n) || (n != 0 && n != 1))
+            return false;
+        *out = static_cast<int>(n);
+        return true;
+    }
+    if (f.kind == FieldKind::Value)
+        return itemValue(f, v, out);
+    *out = 0;
+    std::stringstream in(v);
+    std::string item;
+    int n = 0, x = 0;
+    while (std::getline(in, item, ',')) {
+        if (!itemValue(f, item, &x))
+            return false;
+        *out |= x;
+        ++n;
+    }
+    return n > 0 && v.back() != ',';
+}
+
+// The field still reads what was written, after every field of the record.
+bool fieldHolds(const Field &f, const Mrcif &m, int v)
+{
+    int got = f.get(&m);
+    switch (f.kind) {
+    case FieldKind::List:
+        return (got & v) == v;
+    case FieldKind::Flag:
+        return (got != 0) == (v != 0);
+    default:
+        return got == v;
+    }
+}
+
+// A record line being read: the record, what its Minf byte is made of, and its named
+// fields.
+struct Draft {
+    Rec *r;
+    int pos = 0, sound = 0, allo = 0;
+    bool minfSet = false;
+    unsigned char minf = 0;
+    struct Given {
+        const Field *field;
+        int value;
+        std::string text; // KEY=VALUE as written
+    };
+    std::vector<Given> fields;
+};
+
+bool readSound(const std::string &v, int, Draft *d) { return parseSound(v, &d->sound); }
+
+bool readAllo(const std::string &v, int, Draft *d)
+{
+    long n = 0;
+    if (!parseNum(v, &n) || (n != 0 && n != 1))
+        return false;
+    d->allo = static_cast<int>(n);
+    return true;
+}
+
+bool readMinf(const std::string &v, int, Draft *d)
+{
+    d->minfSet = true;
+    return byteValue(v, &d->minf);
+}
+
+bool readAttr(const std::string &v, int i, Draft *d) { return byteValue(v, &d->r->attr[i]); }
+
+// Unit count and lengths.
+bool readCpnoun(const std::string &v, int, Draft *d)
+{
+    std::vector<long> lens;
+    std::stringstream in(v);
+    std::string part;
+    long n = 0;
+    while (std::getline(in, part, ',')) {
+        if (!parseNum(part, &n) || n < 0 || n > 63)
+            return false;
+        lens.push_back(n);
+    }
+    if (lens.size() > 6)
+        return false;
+    d->r->attr[9] = static_cast<unsigned char>(lens.size());
+    for (size_t u = 0; u < lens.size(); ++u)
+        d->r->attr[10 + u] = static_cast<unsigned char>(lens[u]);
+    return true;
+}
+
+bool readRecSt(const std::string &v, int, Draft *d)
+{
+    if (v.size() != 1)
+        return byteValue(v, &d->r->recSt);
+    d->r->recSt = static_cast<unsigned char>(v[0]);
+    return true;
+}
+
+bool readDate(const std::string &v, int i, Draft *d) { return byteValue(v, &d->r->date[i]); }
+
+// The first two words are 16-bit.
+bool readPostRes(const std::string &v, int i, Draft *d)
+{
+    long n = 0;
+    if (!parseNum(v, &n) || (i < 2 && (n < 0 || n > 0xFFFF)))
+        return false;
+    d->r->postRes[i] = static_cast<unsigned>(n);
+    return true;
+}
+
+bool readEditId(const std::string &v, int, Draft *d) { return parseNum(v, &d->r->editId); }
+
+bool readSyn(const std::string &v, int, Draft *d)
+{
+    d->r->hasSyn = true;
+    return parseNum(v, &d->r->synId);
+}
+
+bool readSem(const std::string &v, int, Draft *d)
+{
+    d->r->hasSem = true;
+    return parseHex(v, &d->r->sem) && d->r->sem.size() <= 128;
+}
+
+bool readLocPos(const std::string &v, int, Draft *d)
+{
+    d->r->hasLocPos = true;
+    return parseNum(v, &d->r->locPos);
+}
+
+// Keys that write the record as they are read; arg is the reader's own.
+struct RecKey {
+    const char *key;
+    bool (*read)(const std::string &v, int arg, Draft *d);
+    int arg;
+};
+
+const RecKey kRecKeys[] = {
+    {"sound", readSound, 0},   {"allo", readAllo, 0},       {"minf", readMinf, 0},
+    {"expn", readAttr, 1},     {"conn", readAttr, 2},       {"furt", readAttr, 3},
+    {"inxi", readAttr, 4},     {"bres", readAttr, 5},       {"usrh", readAttr, 6},
+    {"usrl", readAttr, 7},     {"attav", readAttr, 8},      {"b17", readAttr, 9},
+    {"b18", readAttr, 10},     {"b19", readAttr, 11},       {"b20", readAttr, 12},
+    {"b21", readAttr, 13},     {"b22", readAttr, 14},       {"b23", readAttr, 15},
+    {"cpnoun", readCpnoun, 0}, {"recst", readRecSt, 0},     {"tyear", readDate, 0},
+    {"tmonth", readDate, 1},   {"tdate", readDate, 2},      {"postres1", readPostRes, 0},
+    {"postres2", readPostRes, 1}, {"postres3", readPostRes, 2}, {"editid", readEditId, 0},
+    {"syn", readSyn, 0},       {"sem", readSem, 0},         {"locpos", readLocPos, 0},
+};
+
+// The named fields over the raw bytes, through the engine's setters in the order of
+// kFields; each must then still read what it was given.
+bool applyFields(Draft *d, int line, std::string *err)
+{
+    std::stable_sort(
+        d->fields.begin(), d->fields.end(),
+        [](const Draft::Given &a, const Draft::Given &b) { return a.field < b.field; });
+    Mrcif m{};
+    unsigned char *bytes = reinterpret_cast<unsigned char *>(&m) + offsetof(Mrcif, Minf);
+    std::memcpy(bytes, d->r->attr, sizeof d->r->attr);
+    for (const Draft::Given &g : d->fields)
+        if (g.field->set(&m, g.value) != 1) {
+            *err = lineMsg(line, g.text + " does not apply to this record");
+            return false;
+        }
+    for (const Draft::Given &g : d->fields)
+        if (!fieldHolds(*g.field, m, g.value)) {
+            *err = lineMsg(line, g.text + " does not read back beside the other keys");
+            return false;
+        }
+    std::memcpy(d->r->attr, bytes, sizeof d->r->attr);
+    return true;
+}
+
+// tok: the tokens in KS C 5601; shown: the same as the source wrote them, for messages.
+bool parseRecord(const std::vector<std::string> &tok, const std::vector<std::string> &shown,
+                 int line, Rec *r, std::string *err)
 {
     const std::string &w = tok[0];
     if (w.size() >= 2 && w.front() == '<' && w.back() == '>') {
         if (!parseHex(w.substr(1, w.size() - 2), &r->word) || r->word.empty() ||
             r->word.find('\0') != std::string::npos) {
-            *err = lineMsg(line, "bad hex word " + w);
+            *err = lineMsg(line, "bad hex word " + shown[0]);
             return false;
         }
     } else if (!toJamo(w, &r->word)) {
@@ -271,91 +631,49 @@ bool parseRecord(const std::vector<std::string> &tok, int line, Rec *r, std::str
         *err = lineMsg(line, "part of speech missing");
         return false;
     }
-    int pos = 0, sound = 0, allo = 0;
-    bool minfSet = false;
-    unsigned char minf = 0;
-    if (!parsePos(tok[1], &pos)) {
-        *err = lineMsg(line, "unknown part of speech " + tok[1]);
+    Draft d;
+    d.r = r;
+    if (!parsePos(tok[1], &d.pos)) {
+        *err = lineMsg(line, "unknown part of speech " + shown[1]);
         return false;
     }
-    static const char *const kAttrKeys[] = {"expn", "conn", "furt", "inxi", "bres",
-                                            "usrh", "usrl", "attav"};
     for (size_t i = 2; i < tok.size(); ++i) {
         size_t eq = tok[i].find('=');
         if (eq == std::string::npos) {
-            *err = lineMsg(line, "expected KEY=VALUE: " + tok[i]);
+            *err = lineMsg(line, "expected KEY=VALUE: " + shown[i]);
             return false;
         }
+        size_t shownEq = shown[i].find('=');
         std::string k = tok[i].substr(0, eq), v = tok[i].substr(eq + 1);
-        bool ok = true;
-        long n = 0;
-        int attrIdx = -1;
-        for (int a = 0; a < 8; ++a)
-            if (k == kAttrKeys[a])
-                attrIdx = a + 1;
-        if (k.size() == 3 && k[0] == 'b' && k >= "b17" && k <= "b23")
-            attrIdx = (k[2] - '0') + 10 * (k[1] - '0') - 8;
-        if (attrIdx >= 0) {
-            ok = byteValue(v, &r->attr[attrIdx]);
-        } else if (k == "sound") {
-            ok = parseSound(v, &sound);
-        } else if (k == "allo") {
-            ok = parseNum(v, &n) && (n == 0 || n == 1);
-            allo = static_cast<int>(n);
-        } else if (k == "minf") {
-            ok = byteValue(v, &minf);
-            minfSet = true;
-        } else if (k == "cpnoun") {
-            std::vector<long> lens;
-            std::stringstream in(v);
-            std::string part;
-            while (ok && std::getline(in, part, ','))
-                ok = parseNum(part, &n) && n >= 0 && n <= 63 && (lens.push_back(n), true);
-            ok = ok && lens.size() <= 6;
-            if (ok) {
-                r->attr[9] = static_cast<unsigned char>(lens.size());
-                for (size_t u = 0; u < lens.size(); ++u)
-                    r->attr[10 + u] = static_cast<unsigned char>(lens[u]);
-            }
-        } else if (k == "recst") {
-            ok = v.size() == 1 ? (r->recSt = static_cast<unsigned char>(v[0]), true)
-                               : byteValue(v, &r->recSt);
-        } else if (k == "tyear") {
-            ok = byteValue(v, &r->tyear);
-        } else if (k == "tmonth") {
-            ok = byteValue(v, &r->tmonth);
-        } else if (k == "tdate") {
-            ok = byteValue(v, &r->tdate);
-        } else if (k == "postres1" || k == "postres2") {
-            ok = parseNum(v, &n) && n >= 0 && n <= 0xFFFF;
-            (k == "postres1" ? r->postRes1 : r->postRes2) = static_cast<unsigned>(n);
-        } else if (k == "postres3") {
-            ok = parseNum(v, &n);
-            r->postRes3 = static_cast<unsigned>(n);
-        } else if (k == "editid") {
-            ok = parseNum(v, &r->editId);
-        } else if (k == "syn") {
-            ok = parseNum(v, &r->synId);
-            r->hasSyn = true;
-        } else if (k == "sem") {
-            ok = parseHex(v, &r->sem) && r->sem.size() <= 128;
-            r->hasSem = true;
-        } else if (k == "locpos") {
-            ok = parseNum(v, &r->locPos);
-            r->hasLocPos = true;
+        const RecKey *rk = nullptr;
+        for (const RecKey &x : kRecKeys)
+            if (k == x.key)
+                rk = &x;
+        const Field *f = nullptr;
+        for (const Field &x : kFields)
+            if (k == x.key)
+                f = &x;
+        bool ok = false;
+        if (rk) {
+            ok = rk->read(v, rk->arg, &d);
+        } else if (f) {
+            int value = 0;
+            ok = fieldValue(*f, v, &value);
+            if (ok)
+                d.fields.push_back({f, value, shown[i]});
         } else {
-            *err = lineMsg(line, "unknown key " + k);
+            *err = lineMsg(line, "unknown key " + shown[i].substr(0, shownEq));
             return false;
         }
         if (!ok) {
-            *err = lineMsg(line, "bad value for " + k + ": " + v);
+            *err = lineMsg(line, "bad value for " + k + ": " + shown[i].substr(shownEq + 1));
             return false;
         }
     }
-    r->attr[0] = minfSet ? minf
-                         : static_cast<unsigned char>(pos | sound | (allo ? 0x80 : 0));
+    r->attr[0] = d.minfSet ? d.minf
+                           : static_cast<unsigned char>(d.pos | d.sound | (d.allo ? 0x80 : 0));
     r->line = line;
-    return true;
+    return applyFields(&d, line, err);
 }
 
 bool parseHeaderKey(const std::string &k, const std::string &v, Header *h, std::string *err,
@@ -443,7 +761,7 @@ bool parseSource(const std::string &source, bool ksc, Header *h, std::vector<Rec
             continue;
         }
         Rec r;
-        if (!parseRecord(splitBlanks(text), line, &r, err))
+        if (!parseRecord(splitBlanks(text), splitBlanks(raw), line, &r, err))
             return false;
         recs->push_back(r);
     }
@@ -506,15 +824,14 @@ void editRecord(std::string &f, const Rec &r, long locPos)
     append32(f, r.hasSem ? 1 : 0);
     f += r.word;
     append8(f, r.recSt);
-    append8(f, r.tyear);
-    append8(f, r.tmonth);
-    append8(f, r.tdate);
+    for (unsigned char b : r.date)
+        append8(f, b);
     append32(f, locPos);
     for (unsigned char b : r.attr)
         append8(f, b);
-    append16(f, r.postRes1);
-    append16(f, r.postRes2);
-    append32(f, static_cast<long>(r.postRes3));
+    append16(f, r.postRes[0]);
+    append16(f, r.postRes[1]);
+    append32(f, static_cast<long>(r.postRes[2]));
     append32(f, r.editId);
     if (r.hasSyn) {
         append32(f, r.synId);
@@ -609,9 +926,9 @@ std::string packedFieldsOutside(const Rec &r)
 {
     if (r.recSt != 'i')
         return "recst";
-    if (r.tyear || r.tmonth || r.tdate)
+    if (r.date[0] || r.date[1] || r.date[2])
         return "the edit date";
-    if (r.postRes1 || r.postRes2 || r.postRes3)
+    if (r.postRes[0] || r.postRes[1] || r.postRes[2])
         return "postres";
     if (r.editId)
         return "editid";

@@ -14,13 +14,53 @@
 // psuffix asuffix suffixnoun prefix ext word special none) or the Korean
 // name ("명사" ...).
 //
-// Record keys (values decimal or 0x hex): sound (0 32 64 96, or c v l),
-// allo (0/1), minf (the whole byte; overrides POS, sound and allo), expn conn
-// furt inxi bres usrh usrl attav (bytes 9..16), b17..b23, cpnoun=L1,L2,...
-// (unit count and lengths), recst tyear tmonth tdate postres1 postres2
-// postres3 editid, syn=ID (a synonym block with that id), sem=HEX (a
-// semantic block starting with those bytes), locpos=N (store N instead of
-// the record's index: a corrupt file).
+// Record keys (values decimal or 0x hex): sound (0 32 64 96, or c v l, and
+// any for 96: what a bound morpheme follows), allo (0/1), minf (the whole
+// byte; overrides POS, sound and allo), expn conn furt inxi bres usrh usrl
+// attav (bytes 9..16), b17..b23, cpnoun=L1,L2,... (unit count and lengths),
+// recst tyear tmonth tdate postres1 postres2 postres3 editid, syn=ID (a
+// synonym block with that id), sem=HEX (a semantic block starting with those
+// bytes), locpos=N (store N instead of the record's index: a corrupt file).
+//
+// Named fields of bytes 9..17, each written through the engine's setter of
+// its family: only on the records the family applies to, over the raw bytes,
+// and in the order below whatever the order on the line. A value is a name or
+// a number (the field's bits, unshifted); a list joins them with ','; a flag
+// is 0 or 1. A field that does not read back as given once the record is
+// complete (another field changed it) is refused.
+//   bound     bound type: gen vowel avoid y (vw and y set it as well)
+//   hvary     flag: H-variation of auxiliaries, endings, pre-final endings
+//   vsf       list: suffixes a free morpheme takes: 하다 되다 스럽다 대다
+//             거리다 (대다 and 거리다 are one flag)
+//   esp       special pronoun: 나 저 누구 너 (the forms 나/내 ... 너/네)
+//   space     flag: a suffix noun written after a space
+//   par       particle type: adv (may follow an adverb)
+//   tre       ending type (number)
+//   pre       pre-final state: 시 셔 (its ㅅ) 었 (the past) 겠
+//   nme       nominal ending: ㅁ 음 기
+//   bsf asf   nominal and adverbial suffix state (number)
+//   vsfix     predicative suffix: 하다 되다 ... 받다 (the engine's names)
+//   aux       auxiliary state: non ha hae iavoid ravoid etc_a etc_ae etc_o
+//             iss r
+//   irv       irregular class: ㄷ변격 ... 기타변격 (the engine's names)
+//   after     list: what an ending or pre-final ending may follow: 시 었 겠
+//             verb adj 이다 있다 없다
+//   etc       sub-state of 기타변격: 아니 ㅏ ㅐ ㅗ 놓 ㅚ
+//   hallo     H-allomorph state of an altered ㅎ변격 stem (2, 4)
+//   vw        vowel harmony: 아 어 여
+//   y         Y harmony: c (the 으 form, after a consonant) v
+//   h         H state by the form it makes: ㅐ ㅔ ㅒ ㅖ
+//   ha        what 하다 makes of a free morpheme: verb adj
+//   exist     existential: 있다 없다 계시다
+//   ends      the final sound a bound morpheme shows: c v l
+//   need      harmony a bound morpheme takes: 아 (only) 어 (아 and 어)
+//   hadrop    ending after a 하다 root whose 하 is dropped: voiceless voiced
+//             (the root's last sound)
+//   rasame adnominal body   flags of endings (body: also pre-final endings)
+//   trelen    length of an auxiliary's ending (number)
+//   honor tense   grammatical functions of endings and pre-final endings
+//             (numbers)
+//   subhonor  flag: 시 may come before the ending
 //
 // Header keys: mode (edit|packed), mast (one character), dictype, major,
 // minor, description, dicname, username, dicfilename (text, UTF-8 converted

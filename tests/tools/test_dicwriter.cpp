@@ -54,6 +54,18 @@ std::string be(unsigned v)
                        static_cast<char>(v >> 8), static_cast<char>(v)};
 }
 
+// Bytes 8..23 of the attribute block of the only record of an edit-mode source.
+std::string attrBytes(const std::string &src)
+{
+    dicwriter::Layout lay;
+    std::string f = build(src, {}, &lay);
+    if (lay.recPos.size() != 1)
+        return "no single record";
+    size_t at = static_cast<size_t>(lay.recPos[0]);
+    size_t n = at + 3 < f.size() ? static_cast<unsigned char>(f[at + 3]) : 0;
+    return hex(bytesAt(f, at + 12 + n + 8, 16));
+}
+
 const char kCheck[] = "c0 cc b0 cd c0 ba 20 c7 fc c5 c2 bb e7 c0 fc c0 bb 20 bd c4 ba b0 c7 cf b1 e2 "
                       "20 c0 a7 c7 d1 20 b0 aa c0 d4 b4 cf b4 d9 2e 0a";
 
@@ -134,6 +146,135 @@ TEST(DicWriter, SortsByJamoBytesKeepingHomographOrder)
     EXPECT_EQ(f[static_cast<size_t>(lay.recPos[2]) + 12 + 2 + 9], 2);
 }
 
+// Every named value writes the bytes of its raw form.
+TEST(DicWriter, NamedValuesWriteTheirRawBytes)
+{
+    struct Case {
+        const char *record, *named, *raw;
+    } cases[] = {
+        {"가 ending", "sound=any", "sound=96"},
+        {"가 ending", "bound=gen", "expn=0"},
+        {"가 ending", "bound=vowel", "expn=0x02"},
+        {"가 ending", "bound=avoid", "expn=0x04"},
+        {"가 ending", "bound=y", "expn=0x06"},
+        {"가 ending", "hvary=1", "expn=0x08"},
+        {"가 noun", "vsf=하다", "expn=0x80"},
+        {"가 noun", "vsf=되다", "expn=0x40"},
+        {"가 noun", "vsf=스럽다", "expn=0x20"},
+        {"가 noun", "vsf=대다", "expn=0x10"},
+        {"가 noun", "vsf=거리다", "expn=0x10"},
+        {"가 verb", "vsf=하다,되다,대다,거리다", "expn=0xd0"},
+        {"가 pronoun", "esp=나", "expn=0x08"},
+        {"가 pronoun", "esp=저", "expn=0x0a"},
+        {"가 pronoun", "esp=누구", "expn=0x0c"},
+        {"가 pronoun", "esp=너", "expn=0x0e"},
+        {"가 suffixnoun", "space=1", "expn=0x04"},
+        {"가 particle", "par=adv", "expn=0x10"},
+        {"가 ending", "tre=16", "expn=0x10"},
+        {"가 prefinal", "pre=시", "expn=0x10"},
+        {"가 prefinal", "pre=셔", "expn=0x20"},
+        {"가 prefinal", "pre=었", "expn=0x40"},
+        {"가 prefinal", "pre=겠", "expn=0x80"},
+        {"가 nomending", "nme=ㅁ", "expn=0x10"},
+        {"가 nomending", "nme=음", "expn=0x20"},
+        {"가 nomending", "nme=기", "expn=0x40"},
+        {"가 nsuffix", "bsf=176", "expn=0xb0"},
+        {"가 psuffix", "vsfix=하다", "expn=0x10"},
+        {"가 psuffix", "vsfix=되다", "expn=0x20"},
+        {"가 psuffix", "vsfix=스럽다", "expn=0x30"},
+        {"가 psuffix", "vsfix=이다", "expn=0x40"},
+        {"가 psuffix", "vsfix=답다", "expn=0x50"},
+        {"가 psuffix", "vsfix=시키다", "expn=0x60"},
+        {"가 psuffix", "vsfix=대다", "expn=0x70"},
+        {"가 psuffix", "vsfix=거리다", "expn=0x80"},
+        {"가 psuffix", "vsfix=있다", "expn=0x90"},
+        {"가 psuffix", "vsfix=없다", "expn=0xa0"},
+        {"가 psuffix", "vsfix=당하다", "expn=0xb0"},
+        {"가 psuffix", "vsfix=만하다", "expn=0xc0"},
+        {"가 psuffix", "vsfix=받다", "expn=0xd0"},
+        {"가 asuffix", "asf=32", "expn=0x20"},
+        {"가 aux", "aux=non", "expn=0"},
+        {"가 aux", "aux=ha", "expn=0x10"},
+        {"가 aux", "aux=hae", "expn=0x20"},
+        {"가 aux", "aux=iavoid", "expn=0x30"},
+        {"가 aux", "aux=ravoid", "expn=0x40"},
+        {"가 aux", "aux=etc_a", "expn=0x50"},
+        {"가 aux", "aux=etc_ae", "expn=0x60"},
+        {"가 aux", "aux=etc_o", "expn=0x70"},
+        {"가 aux", "aux=iss", "expn=0x80"},
+        {"가 aux", "aux=r", "expn=0xa0"},
+        {"가 verb", "irv=ㄷ변격", "conn=0x10"},
+        {"가 verb", "irv=ㄹ변격", "conn=0x20"},
+        {"가 verb", "irv=ㅂ변격", "conn=0x30"},
+        {"가 verb", "irv=ㅅ변격", "conn=0x40"},
+        {"가 verb", "irv=ㅎ변격 h=ㅐ", "conn=0x50"},
+        {"가 verb", "irv=러변격", "conn=0x60"},
+        {"가 verb", "irv=르변격", "conn=0x70"},
+        {"가 verb", "irv=거라변격", "conn=0x80"},
+        {"가 verb", "irv=너라변격", "conn=0x90"},
+        {"가 verb", "irv=우변격", "conn=0xa0"},
+        {"가 verb", "irv=여변격", "conn=0xb0"},
+        {"가 verb", "irv=으변격", "conn=0xc0"},
+        {"가 adj", "irv=이변격", "conn=0xd0"},
+        {"가 exist", "irv=기타변격", "conn=0xe0"},
+        {"가 verb", "irv=96", "conn=0x60"},
+        {"가 ending", "after=시", "conn=0x01"},
+        {"가 ending", "after=었", "conn=0x02"},
+        {"가 ending", "after=겠", "conn=0x04"},
+        {"가 ending", "after=verb", "conn=0x08"},
+        {"가 ending", "after=adj", "conn=0x10"},
+        {"가 ending", "after=이다", "conn=0x20"},
+        {"가 ending", "after=있다", "conn=0x40"},
+        {"가 ending", "after=없다", "conn=0x80"},
+        {"가 prefinal", "after=시,었,겠,verb,adj,이다,있다,없다", "conn=0xff"},
+        {"가 prefinal", "after=verb,0x10", "conn=0x18"},
+        {"가 verb", "irv=기타변격 etc=아니", "conn=0xe0 expn=0x02"},
+        {"가 verb", "irv=기타변격 etc=ㅏ", "conn=0xe0 expn=0x04"},
+        {"가 verb", "irv=기타변격 etc=ㅐ", "conn=0xe0 expn=0x06"},
+        {"가 verb", "irv=기타변격 etc=ㅗ", "conn=0xe0 expn=0x08"},
+        {"가 verb", "irv=기타변격 etc=놓", "conn=0xe0 expn=0x0a"},
+        {"가 verb", "irv=기타변격 etc=ㅚ", "conn=0xe0 expn=0x0c"},
+        {"가 adj allo=1", "irv=ㅎ변격 hallo=2", "conn=0x50 expn=0x02"},
+        {"가 adj allo=1", "irv=ㅎ변격 hallo=4 h=ㅒ", "conn=0x50 expn=0x04 furt=0x40"},
+        {"가 verb", "vw=아", "furt=0x20"},
+        {"가 adj", "vw=어", "furt=0x40"},
+        {"가 verb", "vw=여", "furt=0x60"},
+        {"가 ending", "vw=어", "expn=0x02 furt=0x40"},
+        {"가 aux", "vw=아", "expn=0x02 furt=0x20"},
+        {"가 particle", "y=c", "expn=0x06 furt=0x20"},
+        {"가 prefinal", "y=v", "expn=0x06 furt=0x40"},
+        {"가 ending", "hvary=1 h=ㅔ", "expn=0x08 furt=0x20"},
+        {"가 ending", "hvary=1 h=ㅒ", "expn=0x08 furt=0x40"},
+        {"가 ending", "hvary=1 h=ㅖ", "expn=0x08 furt=0x60"},
+        {"가 noun", "vsf=하다 ha=verb", "expn=0x80 furt=0x20"},
+        {"가 adverb", "vsf=하다 ha=adj", "expn=0x80 furt=0x40"},
+        {"가 exist", "exist=있다", "furt=0x20"},
+        {"가 exist", "exist=없다", "furt=0x40"},
+        {"가 exist", "exist=계시다", "furt=0x60"},
+        {"가 psuffix", "ends=c", "furt=0x08"},
+        {"가 nomending", "ends=v", "furt=0x10"},
+        {"가 nsuffix", "ends=l", "furt=0x18"},
+        {"가 psuffix", "need=아", "furt=0x02"},
+        {"가 aux", "need=어", "furt=0x04"},
+        {"가 ending", "hadrop=voiceless", "furt=0x04"},
+        {"가 ending", "hadrop=voiced", "furt=0x06"},
+        {"가 ending", "bound=avoid rasame=1", "expn=0x04 furt=0x10"},
+        {"가 ending", "adnominal=1", "furt=0x01"},
+        {"가 prefinal", "body=1", "furt=0x80"},
+        {"가 aux", "trelen=2", "inxi=0x02"},
+        {"가 prefinal", "honor=1", "usrh=0x01"},
+        {"가 ending", "tense=160", "usrh=0xa0"},
+        {"가 nomending", "subhonor=1", "b17=0x01"},
+        // the named fields go over the raw bytes, whatever their order on the line
+        {"가 ending", "vw=어 furt=0x80", "expn=0x02 furt=0xc0"},
+        {"가 verb", "etc=ㅗ irv=기타변격", "conn=0xe0 expn=0x08"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(attrBytes(std::string(c.record) + " " + c.named + "\n"),
+                  attrBytes(std::string(c.record) + " " + c.raw + "\n"))
+            << c.record << " " << c.named;
+}
+
 TEST(DicWriter, RefusesWhatCannotBeWritten)
 {
     struct Case {
@@ -154,6 +295,22 @@ TEST(DicWriter, RefusesWhatCannotBeWritten)
         {"<8g> noun\n", 0, "hex"},
         {"가 noun sound=33\n", 0, "sound"},
         {"!mode fast\n", 0, "mode"},
+        // named fields: unknown names, and fields the engine does not read on the record
+        {"가 verb irv=변격\n", 0, "bad value for irv"},
+        {"가 verb vw=아,어\n", 0, "bad value for vw"},
+        {"가 ending after=시,,verb\n", 0, "bad value for after"},
+        {"가 ending after=verb,\n", 0, "bad value for after"},
+        {"가 ending body=2\n", 0, "bad value for body"},
+        {"가 noun vsf=하다 ha=noun\n", 0, "bad value for ha"},
+        {"가 noun irv=ㄷ변격\n", 0, "irv=ㄷ변격 does not apply"},
+        {"가 verb etc=ㅏ\n", 0, "etc=ㅏ does not apply"},
+        {"가 particle vw=어\n", 0, "vw=어 does not apply"},
+        {"가 noun ha=verb\n", 0, "ha=verb does not apply"},
+        {"가 verb irv=ㅎ변격 hallo=2\n", 0, "hallo=2 does not apply"},
+        {"가 ending bound=avoid vw=어\n", 0, "bound=avoid does not read back"},
+        {"가 verb vw=아 vw=어\n", 0, "vw=아 does not read back"},
+        {"가 noun vsf=하다 ha=1\n", 0, "ha=1 does not read back"},
+        {"가 adj irv=ㅎ변격 h=ㅒ vw=아\n", 0, "vw=아 does not read back"},
     };
     for (const Case &c : cases)
         EXPECT_NE(refusal(c.src, c.mode).find(c.why), std::string::npos) << c.src;
@@ -254,8 +411,12 @@ TEST(DicWriter, CommandLineWritesTheSameBytes)
     opt.patches = {p};
     EXPECT_EQ(ksptest::TempDir::read(out), build(src, opt));
 
-    std::string bad = std::string(KSP_MKDIC) + " --packed " + dir.write("b.src", "x none\n") +
-                      " " + dir.file("b.dic") + " 2>/dev/null";
+    std::string badSrc = dir.write("b.src", "x none\n");
+    std::string bad = std::string(KSP_MKDIC) + " --packed " + badSrc + " " + dir.file("b.dic") +
+                      " 2>" + dir.file("b.err");
     EXPECT_NE(std::system(bad.c_str()), 0) << "Minf 0 refused in packed mode";
     EXPECT_EQ(ksptest::TempDir::read(dir.file("b.dic")), "") << "no file left";
+    EXPECT_NE(ksptest::TempDir::read(dir.file("b.err")).find(badSrc + ": line 1: "),
+              std::string::npos)
+        << "the message says where";
 }
