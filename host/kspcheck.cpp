@@ -5,11 +5,9 @@
 //
 // The directory holds "kspprof.ini"; by default it is the sample data built
 // with the project. Text crosses into the engine as KS C 5601, converted
-// here with iconv as the host suite's converter would.
-#include <cerrno>
+// with the host's conversions (textconv.h).
 #include <cstdio>
 #include <cstring>
-#include <iconv.h>
 #include <string>
 
 #include "analysis/ma_anal.h"
@@ -19,37 +17,17 @@
 #include "dict/_mrcif.h"
 #include "dict/_mrec.h"
 #include "kit/hgk_mem.h"
+#include "textconv.h"
 
 namespace {
-
-std::string convert(const char *from, const char *to, const std::string &in)
-{
-    iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1))
-        return std::string();
-    std::string src = in, out;
-    char *inp = &src[0];
-    size_t inleft = src.size();
-    while (inleft > 0) {
-        char buf[256];
-        char *outp = buf;
-        size_t outleft = sizeof buf;
-        size_t r = iconv(cd, &inp, &inleft, &outp, &outleft);
-        out.append(buf, static_cast<size_t>(outp - buf));
-        if (r == static_cast<size_t>(-1) && errno != E2BIG) {
-            out.clear(); // not representable in KS C 5601
-            break;
-        }
-    }
-    iconv_close(cd);
-    return out;
-}
 
 // One morpheme as "word/part-of-speech", in UTF-8.
 std::string morpheme(const Mrec *rec)
 {
     char *ksc = MakeJsc2Ksc_EX(rec->Word); // lone jamo shown as jamo
-    std::string word = ksc ? convert("CP949", "UTF-8", ksc) : std::string("?");
+    std::string word;
+    if (!ksc || !ksphost::kscToUtf8(ksc, &word))
+        word = "?";
     HGMemFree(ksc);
     return word + "/" + std::to_string(GetMrcifPumsa(rec));
 }
@@ -96,10 +74,10 @@ int main(int argc, char **argv)
         if (!line[0] || line[0] == '#')
             continue;
         ++words;
-        std::string ksc = convert("UTF-8", "CP949", line);
+        std::string ksc;
         Mrsln *readings = nullptr;
-        if (ksc.empty() || !AnalMrp_KscHng(h, ksc.c_str(), &readings) || !readings ||
-            !readings->Head) {
+        if (!ksphost::utf8ToKsc(line, &ksc) || !AnalMrp_KscHng(h, ksc.c_str(), &readings) ||
+            !readings || !readings->Head) {
             std::printf("%s\t-\n", line);
         } else {
             ++known;

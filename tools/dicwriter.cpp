@@ -1,7 +1,5 @@
 #include "dicwriter.h"
 
-#include <iconv.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -23,6 +21,7 @@
 #include "dict/_mrcif.h"
 #include "dict/_mrcif_k.h"
 #include "kit/hgk_mem.h"
+#include "textconv.h"
 
 namespace dicwriter {
 namespace {
@@ -147,24 +146,7 @@ bool parseHex(const std::string &s, std::string *out)
     return true;
 }
 
-bool utf8ToKsc(const std::string &in, std::string *out)
-{
-    iconv_t cd = iconv_open("CP949", "UTF-8");
-    if (cd == reinterpret_cast<iconv_t>(-1))
-        return false;
-    std::string buf(in.size() * 2 + 8, '\0');
-    char *src = const_cast<char *>(in.data());
-    size_t srcLeft = in.size();
-    char *dst = &buf[0];
-    size_t dstLeft = buf.size();
-    size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
-    iconv_close(cd);
-    if (r == static_cast<size_t>(-1))
-        return false;
-    buf.resize(buf.size() - dstLeft);
-    *out = buf;
-    return true;
-}
+using ksphost::utf8ToKsc;
 
 bool toJamo(const std::string &ksc, std::string *out)
 {

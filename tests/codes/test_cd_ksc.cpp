@@ -10,6 +10,7 @@
 #include "codes/_kssm2ks.h"
 #include "codes/ksc_hngw.h"
 #include "support/ksc.h"
+#include "textconv.h"
 
 using ksptest::hex;
 using ksptest::ksc;
@@ -310,7 +311,7 @@ std::string toKs(const std::string &in)
 TEST(KscKssmcString, ConvertsAndStopsAtTheFirstBadCharacter)
 {
     std::string johab;
-    ASSERT_TRUE(ksptest::convert("CP949", "JOHAB", ksc("가a漢 똠갂,"), johab));
+    ASSERT_TRUE(ksphost::convert("CP949", "JOHAB", ksc("가a漢 똠갂,"), &johab));
     EXPECT_EQ(hex(toKssm(ksc("가a漢 똠갂,"))), hex(johab));
     EXPECT_EQ(hex(toKs(johab)), hex(ksc("가a漢 똠갂,")));
 

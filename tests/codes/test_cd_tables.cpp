@@ -10,6 +10,7 @@
 #include "codes/_kssm2ks.h"
 #include "codes/ksc_hngw.h"
 #include "support/ksc.h"
+#include "textconv.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ std::string pair(unsigned int code)
 unsigned int oracle(const char *from, const char *to, unsigned int code)
 {
     std::string out;
-    if (!ksptest::convert(from, to, pair(code), out) || out.size() != 2)
+    if (!ksphost::convert(from, to, pair(code), &out) || out.size() != 2)
         return 0;
     return static_cast<unsigned char>(out[0]) << 8 | static_cast<unsigned char>(out[1]);
 }

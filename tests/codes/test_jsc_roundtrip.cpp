@@ -8,6 +8,7 @@
 #include "codes/_ks2js.h"
 #include "kit/hgk_mem.h"
 #include "support/ksc.h"
+#include "textconv.h"
 
 using ksptest::hex;
 
@@ -82,7 +83,7 @@ TEST(JscRoundTrip, HanjaAreE0GroupsOfTheirJohabCode)
     for (int lead = 0xCA; lead <= 0xFD; ++lead)
         for (int trail = 0xA1; trail <= 0xFE; ++trail) {
             std::string ks{static_cast<char>(lead), static_cast<char>(trail)}, johab;
-            ASSERT_TRUE(ksptest::convert("CP949", "JOHAB", ks, johab)) << hex(ks);
+            ASSERT_TRUE(ksphost::convert("CP949", "JOHAB", ks, &johab)) << hex(ks);
             std::string jsc = take(MakeKsc2Jsc(ks.c_str()));
             ASSERT_EQ(jsc, "\xe0" + johab) << hex(ks);
             ASSERT_EQ(take(MakeJsc2Ksc(jsc.c_str())), ks) << hex(ks);

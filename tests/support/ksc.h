@@ -11,9 +11,6 @@ namespace ksptest {
 std::string ksc(const std::string &utf8);
 // CP949 bytes -> UTF-8, for messages of failing tests.
 std::string utf8(const std::string &ksc);
-// Any conversion between two iconv code names ("JOHAB", "EUC-KR", ...);
-// returns false when iconv refuses the input.
-bool convert(const char *from, const char *to, const std::string &in, std::string &out);
 
 // Bytes as lower-case hex pairs ("b0 a1"), for readable assertion messages.
 std::string hex(const std::string &bytes);
