@@ -1,5 +1,4 @@
-// Analyser handles over dictionaries written from text sources, and
-// readable dumps of analysis results.
+// The analysis fixture's handle, and readable dumps of analysis results.
 #ifndef KSP_TESTS_ANALYSIS_ANA_FIXTURE_H
 #define KSP_TESTS_ANALYSIS_ANA_FIXTURE_H
 
@@ -11,13 +10,11 @@
 
 #include "analysis/ma_mrph.h"
 #include "analysis/mr_mrsln.h"
-#include "dicwriter.h"
 #include "mr_fixture.h"
-#include "support/tempdir.h"
+#include "support/lexicon.h"
 
 namespace anafix {
 
-using mrfix::jsc;
 using mrfix::text;
 
 // A source file of tests/data/analysis.
@@ -30,29 +27,11 @@ inline std::string source(const std::string &name)
     return s.str();
 }
 
-// A mode-2 handle over a free and a bound dictionary built from sources.
-struct Lexicon {
-    ksptest::TempDir dir;
-    MrpH *h = nullptr;
-
-    Lexicon(const std::string &freeSrc, const std::string &bndSrc)
-    {
-        std::string err;
-        EXPECT_TRUE(dicwriter::writeFile(dir.file("free.dic"), freeSrc, dicwriter::Options(), &err))
-            << err;
-        EXPECT_TRUE(dicwriter::writeFile(dir.file("bnd.dic"), bndSrc, dicwriter::Options(), &err))
-            << err;
-        std::string profile = dir.write("kspprof.ini", "[DICMAN]\nFREE=free.dic\nBND=bnd.dic\n");
-        h = MakeMrpH_Ext(profile.c_str(), (dir.path() + "/").c_str(), 2);
-        EXPECT_NE(h, nullptr);
-    }
-    // The fixture of tests/data/analysis.
-    Lexicon() : Lexicon(source("free.src"), source("bnd.src")) {}
-    ~Lexicon() { FreeMrpH(&h); }
-    Lexicon(const Lexicon &) = delete;
-    Lexicon &operator=(const Lexicon &) = delete;
-
-    Maopt *opt() { return DragMrpH_Maopt(h); }
+// The analyser handle of the test lexicons; by default over the fixture of
+// tests/data/analysis.
+struct Lexicon : ksptest::Lexicon {
+    using ksptest::Lexicon::Lexicon;
+    Lexicon() : ksptest::Lexicon(source("free.src"), source("bnd.src")) {}
 };
 
 // "word/pos" of every record, joined by "+".

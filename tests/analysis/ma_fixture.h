@@ -7,9 +7,7 @@
 
 #include <string>
 
-#include <gtest/gtest.h>
-
-#include "dicwriter.h"
+#include "support/dicfile.h"
 #include "support/ksc.h"
 #include "support/tempdir.h"
 
@@ -48,12 +46,6 @@ const char kAdsfSource[] = "가두 noun bres=1\n책 noun bres=2\n";
 const char kKlsfSource[] = "책 noun bres=4\n택배 noun bres=8\n";
 const char kJlsfSource[] = "책 noun bres=16\n벤또 noun bres=32\n";
 
-inline void writeDic(const std::string &path, const std::string &source)
-{
-    std::string err;
-    ASSERT_TRUE(dicwriter::writeFile(path, source, dicwriter::Options(), &err)) << err;
-}
-
 // A temporary directory holding free.dic, bnd.dic, adsf.dic, klsf.dic,
 // jlsf.dic, empty.dic (no records) and the user list user.txt ("+키보드",
 // "가" and a comment line, KS C 5601).
@@ -63,19 +55,19 @@ struct DicDir {
 
     DicDir()
     {
-        writeDic(base + "free.dic", kFreeSource);
-        writeDic(base + "bnd.dic", kBndSource);
-        writeDic(base + "adsf.dic", kAdsfSource);
-        writeDic(base + "klsf.dic", kKlsfSource);
-        writeDic(base + "jlsf.dic", kJlsfSource);
-        writeDic(base + "empty.dic", "");
+        ksptest::writeDic(base + "free.dic", kFreeSource);
+        ksptest::writeDic(base + "bnd.dic", kBndSource);
+        ksptest::writeDic(base + "adsf.dic", kAdsfSource);
+        ksptest::writeDic(base + "klsf.dic", kKlsfSource);
+        ksptest::writeDic(base + "jlsf.dic", kJlsfSource);
+        ksptest::writeDic(base + "empty.dic", "");
         dir.write("user.txt", ksptest::ksc("+키보드\r\n// comment\n가\n"));
     }
 
     // Writes "kspprof.ini" with section DICMAN holding the given lines.
     std::string profile(const std::string &lines) const
     {
-        return dir.write("kspprof.ini", "[DICMAN]\n" + lines);
+        return ksptest::writeProfile(dir, lines);
     }
 };
 
@@ -94,12 +86,6 @@ inline std::string dirOfLength(const std::string &root, size_t len)
         mkdir(p.c_str(), 0755);
     }
     return p + "/";
-}
-
-// The bytes of a KS C 5601 warning box as the console shows it.
-inline std::string box(const std::string &title, const std::string &text)
-{
-    return "\a\n" + title + "::" + text + "\n";
 }
 
 } // namespace mafix

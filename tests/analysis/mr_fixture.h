@@ -1,5 +1,5 @@
-// Small fixtures for the analysis-result tests: jamo-code words from UTF-8,
-// records owned by a pool, and readable dumps of result lists.
+// Small fixtures for the analysis-result tests: records owned by a pool, and
+// readable dumps of result lists.
 #ifndef KSP_TESTS_ANALYSIS_MR_FIXTURE_H
 #define KSP_TESTS_ANALYSIS_MR_FIXTURE_H
 
@@ -8,21 +8,12 @@
 
 #include "analysis/mr_mrsln.h"
 #include "codes/_js2ks.h"
-#include "codes/_ks2js.h"
 #include "dict/_mrec.h"
 #include "kit/hgk_mem.h"
+#include "support/jamo.h"
 #include "support/ksc.h"
 
 namespace mrfix {
-
-// The jamo code of a UTF-8 word.
-inline std::string jsc(const std::string &utf8)
-{
-    char *p = MakeKsc2Jsc(ksptest::ksc(utf8).c_str());
-    std::string s = p ? p : "";
-    HGMemFree(p);
-    return s;
-}
 
 // A jamo-code word back as UTF-8 (lone jamo as compatibility jamo).
 inline std::string text(const char *jscWord)
@@ -73,7 +64,7 @@ public:
     // A record of the word with the part of speech; its sound is the word's.
     Mrec *rec(const std::string &utf8, int pumsa)
     {
-        Mrec *r = MakeMrec_JscString(jsc(utf8).c_str());
+        Mrec *r = MakeMrec_JscString(ksptest::jsc(utf8).c_str());
         SetMrcifPumsa(r, pumsa);
         return keep(r);
     }

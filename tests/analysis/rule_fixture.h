@@ -23,7 +23,7 @@
 
 namespace rulefix {
 
-using mrfix::jsc;
+using ksptest::jsc;
 
 enum class F {
     Sound, Allo, Irv, Etc, Vw, Y, Bt, SameUse, RaSameUse, Lim, Aux, Vsfix, Dh, Need,

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "analysis/_check.h"
-#include "dicwriter.h"
 #include "dict/_dic_rd.h"
 #include "kit/hgk_mem.h"
 #include "rule_fixture.h"
+#include "support/dicfile.h"
 #include "support/tempdir.h"
 
 using rulefix::Cand;
@@ -244,10 +244,8 @@ TEST(CatchFreeWord_MrecClone, HomographsToTry)
 TEST(CatchFreeWord_MrecClone, FindsTheRefinedTermInAFreeDictionaryOnDisk)
 {
     ksptest::TempDir dir;
-    std::string path = dir.file("free.dic"), err;
-    ASSERT_TRUE(dicwriter::writeFile(path, "가 noun\n공부 noun\n공부 adverb\n나무 noun\n하늘 noun\n",
-                                     dicwriter::Options(), &err))
-        << err;
+    std::string path = ksptest::writeDic(dir.file("free.dic"),
+                                         "가 noun\n공부 noun\n공부 adverb\n나무 noun\n하늘 noun\n");
     MdicH *free = OpenMdicH(path.c_str());
     ASSERT_NE(free, nullptr);
     Dic adsf;

@@ -10,8 +10,8 @@
 #include "analysis/_idn_x.h"
 #include "dict/__inxi_.h"
 #include "dict/_dic_rd.h"
-#include "dicwriter.h"
 #include "rule_fixture.h"
+#include "support/dicfile.h"
 #include "support/tempdir.h"
 
 namespace {
@@ -668,9 +668,7 @@ TEST(NominalEndingFamily, WhatFollows)
 TEST(NominalParticle, NoEndingRuleAsksTheBoundDictionary)
 {
     ksptest::TempDir dir;
-    std::string err;
-    const std::string path = dir.file("bnd.dic");
-    ASSERT_TRUE(dicwriter::writeFile(path, "도 ending\n요 particle\n", {}, &err)) << err;
+    const std::string path = ksptest::writeDic(dir.file("bnd.dic"), "도 ending\n요 particle\n");
     MdicH *bnd = OpenMdicH(path.c_str());
     ASSERT_NE(bnd, nullptr);
     auto on = [](Maopt *o) { SetMaopt_Body_NoTre_Exc(o, 1); };

@@ -2,7 +2,6 @@
 // remainder into bound morphemes, compound-noun splits and stem look-ups,
 // and the entry points' argument and option handling.
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,40 +14,25 @@
 #include "dict/__expn_.h"
 #include "dict/_mr_fkey.h"
 #include "kit/hgk_mem.h"
+#include "support/jamo.h"
 #include "support/ksc.h"
+#include "support/wordlist.h"
 
 using anafix::hasReading;
-using anafix::jsc;
 using anafix::Lexicon;
 using anafix::List;
 using anafix::readings;
 using anafix::text;
 using anafix::units;
+using ksptest::jsc;
 using ksptest::ksc;
 
 namespace {
 
-struct Line {
-    std::string word, reading;
-};
-
-// The lines of a word list: a word, then optionally a tab and a reading.
-std::vector<Line> wordList(const std::string &name)
+// A word list of tests/data/analysis.
+std::vector<ksptest::WordLine> wordList(const std::string &name)
 {
-    std::vector<Line> lines;
-    std::istringstream in(anafix::source(name));
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#')
-            continue;
-        size_t tab = line.find('\t');
-        if (tab == std::string::npos)
-            lines.push_back({line, ""});
-        else
-            lines.push_back({line.substr(0, tab), line.substr(tab + 1)});
-    }
-    EXPECT_FALSE(lines.empty()) << name;
-    return lines;
+    return ksptest::wordList(std::string(KSP_ANA_DATA) + "/" + name);
 }
 
 int analyse(Lexicon &lx, const std::string &utf8, List &out)
@@ -61,13 +45,13 @@ int analyse(Lexicon &lx, const std::string &utf8, List &out)
 TEST(AnalMrpFixture, WordsOfThePassListHaveTheirReadings)
 {
     Lexicon lx;
-    for (const Line &l : wordList("pass.txt")) {
+    for (const ksptest::WordLine &l : wordList("pass.txt")) {
         List out;
         int n = analyse(lx, l.word, out);
         EXPECT_GT(n, 0) << l.word;
-        if (!l.reading.empty()) {
-            EXPECT_TRUE(hasReading(out.get(), l.reading))
-                << l.word << ": want " << l.reading << ", got " << readings(out.get());
+        if (!l.rest.empty()) {
+            EXPECT_TRUE(hasReading(out.get(), l.rest))
+                << l.word << ": want " << l.rest << ", got " << readings(out.get());
         }
         for (const Mares *r = out.get() ? out->Head : nullptr; r; r = r->Next)
             EXPECT_EQ(r->ThinkMode, 0) << l.word;
@@ -77,7 +61,7 @@ TEST(AnalMrpFixture, WordsOfThePassListHaveTheirReadings)
 TEST(AnalMrpFixture, WordsOfTheFailListHaveNoReading)
 {
     Lexicon lx;
-    for (const Line &l : wordList("fail.txt")) {
+    for (const ksptest::WordLine &l : wordList("fail.txt")) {
         List out;
         EXPECT_EQ(analyse(lx, l.word, out), 0) << l.word << ": " << readings(out.get());
         EXPECT_EQ(out.get(), nullptr) << l.word;

@@ -14,9 +14,11 @@
 #include "kit/hgk_mem.h"
 #include "ma_fixture.h"
 #include "mr_fixture.h"
+#include "support/jamo.h"
+#include "support/lexicon.h"
 
+using ksptest::jsc;
 using ksptest::ksc;
-using mrfix::jsc;
 using mrfix::text;
 using mrfix::words;
 
@@ -24,19 +26,15 @@ namespace {
 
 // A mode-2 handle over the fixture with every refined-term dictionary and
 // the user list (+키보드, 가).
-struct Loaded {
-    mafix::DicDir d;
-    MrpH *h = nullptr;
+struct Loaded : mafix::DicDir, ksptest::Lexicon {
     Loaded()
+        : Lexicon(ksptest::Profile{
+              profile("PATH=" + base +
+                      "\nFREE=free.dic\nBND=bnd.dic\nADSF=adsf.dic\nKLSF=klsf.dic\nJLSF=jlsf.dic\n"
+                      "USERNUM=1\nUSER1=user.txt\n"),
+              ""})
     {
-        std::string profile = d.profile("PATH=" + d.base +
-                                        "\nFREE=free.dic\nBND=bnd.dic\nADSF=adsf.dic\n"
-                                        "KLSF=klsf.dic\nJLSF=jlsf.dic\nUSERNUM=1\nUSER1=user.txt\n");
-        h = MakeMrpH_Ext(profile.c_str(), nullptr, 2);
     }
-    ~Loaded() { FreeMrpH(&h); }
-    Maopt *opt() { return DragMrpH_Maopt(h); }
-    MdcsH *set() { return DragMrpH_MdcsH(h); }
 };
 
 TEST(FindFreeWord, FirstDictionaryHoldingTheWordWins)

@@ -7,17 +7,20 @@
 
 #include "analysis/ma_find.h"
 #include "analysis/ma_mrph.h"
-#include "codes/_ks2js.h"
 #include "dict/_dic_h.h"
 #include "dict/_dic_mem.h"
 #include "dict/_dic_rd.h"
 #include "kit/hgk_mem.h"
 #include "kit/hgk_msg.h"
 #include "ma_fixture.h"
+#include "support/dicfile.h"
+#include "support/jamo.h"
 #include "support/ksc.h"
+#include "support/msgbox.h"
 
+using ksptest::box;
+using ksptest::jsc;
 using ksptest::ksc;
-using mafix::box;
 using mafix::DicDir;
 
 namespace {
@@ -35,13 +38,12 @@ MrpH *make(const std::string &profile, const char *dir, int mode, std::string *o
 
 std::string missingUserFile(const std::string &name)
 {
-    return box(ksc("경고"), ksc("사용자 사전으로 지정한 파일이 없습니다.")) +
-           box(ksc("경고"), name);
+    return box("사용자 사전으로 지정한 파일이 없습니다.", "경고") + box(name, "경고");
 }
 
 std::string openError()
 {
-    return box(ksc("오류"), HGMsgString(4));
+    return box(ksptest::utf8(HGMsgString(4)), "오류");
 }
 
 void writeFile(const std::string &path, const std::string &bytes)
@@ -50,14 +52,6 @@ void writeFile(const std::string &path, const std::string &bytes)
     ASSERT_NE(f, nullptr) << path;
     std::fwrite(bytes.data(), 1, bytes.size(), f);
     std::fclose(f);
-}
-
-std::string jsc(const std::string &utf8)
-{
-    char *p = MakeKsc2Jsc(ksc(utf8).c_str());
-    std::string s = p ? p : "";
-    HGMemFree(p);
-    return s;
 }
 
 TEST(MakeMrpH, ModeTwoOpensEveryDictionaryAndMergesTheUserLists)
@@ -134,8 +128,8 @@ TEST(MakeMrpH, BaseDirectoryAndFileNamesJoinWithoutSeparator)
 {
     DicDir d;
     // "PATH" without its trailing separator: <base>d + free.dic.
-    mafix::writeDic(d.base + "dfree.dic", mafix::kFreeSource);
-    mafix::writeDic(d.base + "dbnd.dic", mafix::kBndSource);
+    ksptest::writeDic(d.base + "dfree.dic", mafix::kFreeSource);
+    ksptest::writeDic(d.base + "dbnd.dic", mafix::kBndSource);
     std::string baseD = d.base + "d";
     struct Case {
         const char *name;
@@ -256,8 +250,8 @@ TEST(MakeMrpH, LongNamesFailInsteadOfBeingCut)
                                              c.dirLen);
         ASSERT_EQ(dir.size(), c.dirLen);
         // Every named file exists, whatever the length of its name.
-        mafix::writeDic(dir + c.free, mafix::kFreeSource);
-        mafix::writeDic(dir + "b", mafix::kBndSource);
+        ksptest::writeDic(dir + c.free, mafix::kFreeSource);
+        ksptest::writeDic(dir + "b", mafix::kBndSource);
         std::string lines = "FREE=" + c.free + "\nBND=b\n";
         if (!c.user.empty()) {
             writeFile(dir + c.user, ksc("키보드\n"));

@@ -8,13 +8,14 @@
 #include "analysis/ma_find.h"
 #include "analysis/ma_par.h"
 #include "rule_fixture.h"
+#include "support/jamo.h"
 #include "support/ksc.h"
 
-using anafix::jsc;
 using anafix::Lexicon;
 using anafix::List;
 using anafix::readings;
 using anafix::text;
+using ksptest::jsc;
 using ksptest::ksc;
 using rulefix::Pool;
 using rulefix::S;

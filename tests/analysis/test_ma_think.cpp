@@ -9,13 +9,14 @@
 #include "codes/_cd_func.h"
 #include "dict/__expn_.h"
 #include "kit/hgk_mem.h"
+#include "support/jamo.h"
 #include "support/ksc.h"
 
-using anafix::jsc;
 using anafix::Lexicon;
 using anafix::List;
 using anafix::readings;
 using anafix::text;
+using ksptest::jsc;
 using ksptest::ksc;
 
 TEST(ThinkMrp, MadeUpNounAloneAndWithKnownTails)

@@ -8,14 +8,15 @@
 #include "ana_fixture.h"
 #include "analysis/ma_toc.h"
 #include "kit/hgk_mem.h"
+#include "support/jamo.h"
 #include "support/ksc.h"
 #include "text/_toc_atm.h"
 #include "text/_toc_doc.h"
 #include "text/_toc_dwd.h"
 
-using anafix::jsc;
 using anafix::Lexicon;
 using anafix::readings;
+using ksptest::jsc;
 using ksptest::ksc;
 
 namespace {

@@ -13,8 +13,9 @@
 #include "kit/hgk_mem.h"
 #include "kit/hgk_str.h"
 #include "mr_fixture.h"
+#include "support/jamo.h"
 
-using mrfix::jsc;
+using ksptest::jsc;
 using mrfix::Pool;
 using mrfix::text;
 using mrfix::words;

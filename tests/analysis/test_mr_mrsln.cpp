@@ -12,8 +12,9 @@
 #include "dict/_synif.h"
 #include "kit/hgk_mem.h"
 #include "mr_fixture.h"
+#include "support/jamo.h"
 
-using mrfix::jsc;
+using ksptest::jsc;
 using mrfix::Pool;
 using mrfix::readings;
 using mrfix::text;

@@ -13,6 +13,7 @@
 #include "codes/_kssm2js.h"
 #include "kit/hgk_mem.h"
 #include "support/ksc.h"
+#include "support/msgbox.h"
 
 using ksptest::bytes;
 using ksptest::hex;
@@ -26,7 +27,7 @@ std::string take(char *p)
     return s;
 }
 
-const std::string kWarning = "\a\n" + ksc("경고") + "::" + ksc("정해진 자소 형식이 아닙니다") + "\n";
+const std::string kWarning = ksptest::box("정해진 자소 형식이 아닙니다", "경고");
 } // namespace
 
 TEST(KscToJsc, ConvertsTextAndEndsAtLoneLeadOrBadTrail)

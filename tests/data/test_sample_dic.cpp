@@ -12,7 +12,6 @@
 
 #include "analysis/ma_mdcs.h"
 #include "analysis/ma_mrph.h"
-#include "codes/_ks2js.h"
 #include "dict/__conn_.h"
 #include "dict/__expn_.h"
 #include "dict/__furt_.h"
@@ -22,20 +21,16 @@
 #include "dict/_mrec.h"
 #include "dict/_mrec_rd.h"
 #include "kit/hgk_mem.h"
+#include "support/jamo.h"
 #include "support/ksc.h"
+#include "support/lexicon.h"
+
+using ksptest::jsc;
 
 namespace {
 
 const std::string kDir = KSP_SAMPLE_DIR;
 const std::string kSrc = KSP_SAMPLE_SRC;
-
-std::string jsc(const std::string &utf8)
-{
-    char *j = MakeKsc2Jsc(ksptest::ksc(utf8).c_str());
-    std::string s = j ? j : "";
-    HGMemFree(j);
-    return s;
-}
 
 // Record lines of a dictionary source: neither blank, nor a comment, nor a header line.
 int sourceRecords(const std::string &name)
@@ -75,15 +70,14 @@ struct Loaded {
 
 TEST(SampleDictionaries, OpenThroughTheirProfileWithEveryRecord)
 {
-    MrpH *h = MakeMrpH_Ext((kDir + "kspprof.ini").c_str(), kDir.c_str(), 2);
-    ASSERT_NE(h, nullptr);
-    MdcsH *set = DragMrpH_MdcsH(h);
+    ksptest::Lexicon lx(kDir);
+    ASSERT_NE(lx.h, nullptr);
+    MdcsH *set = lx.set();
     EXPECT_EQ(IsActiveMdcsH(set), 1);
     int free = GetMdicH_RecNum(DragMdcsH_Free(set));
     EXPECT_EQ(free, sourceRecords("free.src"));
     EXPECT_GE(free, 2000);
     EXPECT_EQ(GetMdicH_RecNum(DragMdcsH_Bnd(set)), sourceRecords("bnd.src"));
-    FreeMrpH(&h);
 }
 
 // Every basic stem of an irregular class has its altered stems as records of the same class

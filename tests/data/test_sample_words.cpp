@@ -1,7 +1,6 @@
 // End to end on the sample dictionaries: every word of good.txt has a reading, no word
 // of bad.txt has one, and the readings named in readings.txt are among the results.
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,27 +11,21 @@
 #include "analysis/ma_mrph.h"
 #include "analysis/mr_mrsln.h"
 #include "reading_text.h"
+#include "support/dicfile.h"
 #include "support/ksc.h"
+#include "support/lexicon.h"
 #include "support/tempdir.h"
+#include "support/wordlist.h"
 
 namespace {
 
 const std::string kDir = KSP_SAMPLE_DIR;
 const std::string kSrc = KSP_SAMPLE_SRC;
 
-// The words of a list: one a line, '#' lines and blank lines left out.
-std::vector<std::string> words(const std::string &name)
+// A list of the sample data.
+std::vector<ksptest::WordLine> wordList(const std::string &name)
 {
-    std::ifstream in(kSrc + name);
-    std::vector<std::string> out;
-    std::string line;
-    while (std::getline(in, line)) {
-        while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
-            line.pop_back();
-        if (!line.empty() && line[0] != '#')
-            out.push_back(line);
-    }
-    return out;
+    return ksptest::wordList(kSrc + name);
 }
 
 // Every reading of a word, as text.
@@ -49,19 +42,21 @@ std::vector<std::string> readingsOf(MrpH *h, const std::string &word)
 
 TEST(SampleWords, GoodWordsHaveReadingsAndBadWordsNone)
 {
-    MrpH *h = MakeMrpH_Ext((kDir + "kspprof.ini").c_str(), kDir.c_str(), 2);
-    ASSERT_NE(h, nullptr);
+    ksptest::Lexicon lx(kDir);
+    ASSERT_NE(lx.h, nullptr);
     struct List {
         const char *file;
         bool good;
     } lists[] = {{"good.txt", true}, {"bad.txt", false}};
     for (const List &l : lists) {
-        std::vector<std::string> ws = words(l.file);
+        std::vector<ksptest::WordLine> ws = wordList(l.file);
         ASSERT_FALSE(ws.empty()) << l.file;
         std::string wrong;
-        for (const std::string &w : ws) {
+        for (const ksptest::WordLine &wl : ws) {
+            const std::string &w = wl.word;
+            EXPECT_EQ(wl.rest, "") << l.file << ": more than a word on the line of " << w;
             Mrsln *list = nullptr;
-            int n = AnalMrp_KscHng(h, ksptest::ksc(w).c_str(), &list);
+            int n = AnalMrp_KscHng(lx.h, ksptest::ksc(w).c_str(), &list);
             if ((n > 0) != l.good)
                 wrong += " " + w + "(" + std::to_string(n) + ")";
             EXPECT_EQ(list == nullptr, n == 0) << w;
@@ -69,7 +64,6 @@ TEST(SampleWords, GoodWordsHaveReadingsAndBadWordsNone)
         }
         EXPECT_EQ(wrong, "") << l.file;
     }
-    FreeMrpH(&h);
 }
 
 TEST(SampleWords, NamedReadingsAreAmongTheResults)
@@ -77,24 +71,23 @@ TEST(SampleWords, NamedReadingsAreAmongTheResults)
     // Word -> the readings it must have, words in the order of the file.
     std::vector<std::string> order;
     std::map<std::string, std::vector<std::string>> want;
-    for (const std::string &line : words("readings.txt")) {
-        size_t tab = line.find('\t');
-        if (tab == std::string::npos || tab == 0 || tab + 1 == line.size()) {
-            ADD_FAILURE() << "readings.txt: not \"word<TAB>reading\": " << line;
+    for (const ksptest::WordLine &line : wordList("readings.txt")) {
+        if (line.word.empty() || line.rest.empty()) {
+            ADD_FAILURE() << "readings.txt: not \"word<TAB>reading\": " << line.word << "\t"
+                          << line.rest;
             continue;
         }
-        std::string w = line.substr(0, tab);
-        if (want.find(w) == want.end())
-            order.push_back(w);
-        want[w].push_back(line.substr(tab + 1));
+        if (want.find(line.word) == want.end())
+            order.push_back(line.word);
+        want[line.word].push_back(line.rest);
     }
     ASSERT_FALSE(order.empty());
 
-    MrpH *h = MakeMrpH_Ext((kDir + "kspprof.ini").c_str(), kDir.c_str(), 2);
-    ASSERT_NE(h, nullptr);
+    ksptest::Lexicon lx(kDir);
+    ASSERT_NE(lx.h, nullptr);
     std::string misses;
     for (const std::string &w : order) {
-        std::vector<std::string> got = readingsOf(h, w);
+        std::vector<std::string> got = readingsOf(lx.h, w);
         for (const std::string &r : want[w]) {
             if (std::find(got.begin(), got.end(), r) != got.end())
                 continue;
@@ -105,7 +98,6 @@ TEST(SampleWords, NamedReadingsAreAmongTheResults)
                 misses += " none";
         }
     }
-    FreeMrpH(&h);
     EXPECT_TRUE(misses.empty()) << "readings not found (word, reading, results):" << misses;
 }
 
@@ -115,19 +107,13 @@ TEST(SampleWords, UserWordsKeepTheFreeDictionarysReadings)
 {
     ksptest::TempDir dir;
     std::string user = dir.write("user.txt", ksptest::ksc("가\n감\n일\n"));
-    std::string profile =
-        dir.write("kspprof.ini", "[DICMAN]\nFREE=" + kDir + "free.dic\nBND=" + kDir +
-                                     "bnd.dic\nUSERNUM=1\nUSER1=" + user + "\n");
-    MrpH *plain = MakeMrpH_Ext((kDir + "kspprof.ini").c_str(), kDir.c_str(), 2);
-    MrpH *withUser = MakeMrpH_Ext(profile.c_str(), nullptr, 2);
-    if (!plain || !withUser) {
-        FreeMrpH(&plain);
-        FreeMrpH(&withUser);
-        FAIL() << "the sample dictionaries do not load";
-    }
+    std::string profile = ksptest::writeProfile(
+        dir, "FREE=" + kDir + "free.dic\nBND=" + kDir + "bnd.dic\nUSERNUM=1\nUSER1=" + user + "\n");
+    ksptest::Lexicon plain(kDir), withUser(ksptest::Profile{profile, ""});
+    ASSERT_TRUE(plain.h && withUser.h) << "the sample dictionaries do not load";
     std::string lost;
     for (const char *w : {"갔습니다", "감았다", "일했다", "감", "일"}) {
-        std::vector<std::string> before = readingsOf(plain, w), after = readingsOf(withUser, w);
+        std::vector<std::string> before = readingsOf(plain.h, w), after = readingsOf(withUser.h, w);
         EXPECT_FALSE(before.empty()) << w;
         for (const std::string &r : before)
             if (std::find(after.begin(), after.end(), r) == after.end())
@@ -135,11 +121,9 @@ TEST(SampleWords, UserWordsKeepTheFreeDictionarysReadings)
     }
     EXPECT_EQ(lost, "") << "readings lost to the user list";
     for (const char *w : {"가", "감", "일"}) {
-        std::vector<std::string> got = readingsOf(withUser, w);
+        std::vector<std::string> got = readingsOf(withUser.h, w);
         EXPECT_EQ(got.empty() ? "" : got.front(), std::string(w) + "/1") << "the user noun first";
     }
-    FreeMrpH(&plain);
-    FreeMrpH(&withUser);
 }
 
 } // namespace

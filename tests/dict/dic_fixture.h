@@ -1,5 +1,5 @@
-// Helpers of the dictionary tests: fixture files from the writer's source
-// text, jamo-code words and the state of a handle's loaded records.
+// Helpers of the dictionary tests: writer options, generated sources and the
+// state of a handle's loaded records.
 #ifndef KSP_TESTS_DICT_DIC_FIXTURE_H
 #define KSP_TESTS_DICT_DIC_FIXTURE_H
 
@@ -9,23 +9,10 @@
 
 #include <gtest/gtest.h>
 
-#include "codes/_ks2js.h"
 #include "dicwriter.h"
 #include "dict/_dic_h.h"
-#include "kit/hgk_mem.h"
-#include "support/ksc.h"
-#include "support/tempdir.h"
 
 namespace dictest {
-
-inline std::string writeDic(const ksptest::TempDir &dir, const std::string &src,
-                            const dicwriter::Options &opt = {}, const std::string &name = "t.dic")
-{
-    std::string err;
-    std::string path = dir.file(name);
-    EXPECT_TRUE(dicwriter::writeFile(path, src, opt, &err)) << err;
-    return path;
-}
 
 inline dicwriter::Options packed()
 {
@@ -43,15 +30,6 @@ inline dicwriter::Options patched(const std::string &spec, dicwriter::Options o 
     return o;
 }
 
-// Jamo code of a UTF-8 word.
-inline std::string jsc(const std::string &utf8)
-{
-    char *j = MakeKsc2Jsc(ksptest::ksc(utf8).c_str());
-    std::string out = j ? j : "";
-    HGMemFree(j);
-    return out;
-}
-
 // LocPos of every loaded record along the list from HeadMrec.
 inline std::vector<int> loaded(const MdicH *h)
 {
@@ -59,12 +37,6 @@ inline std::vector<int> loaded(const MdicH *h)
     for (const Mrec *r = h ? h->HeadMrec : nullptr; r && out.size() < 100000; r = r->Next)
         out.push_back(r->LocPos);
     return out;
-}
-
-// What HGMsgConBox prints for text and title.
-inline std::string box(const std::string &utf8Text, const std::string &utf8Title)
-{
-    return "\a\n" + ksptest::ksc(utf8Title) + "::" + ksptest::ksc(utf8Text) + "\n";
 }
 
 // Distinct jamo words in ascending order: one syllable (initial k / 14,

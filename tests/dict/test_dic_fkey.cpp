@@ -8,13 +8,17 @@
 #include "dict/_dic_mem.h"
 #include "dict/_dic_rd.h"
 #include "dict/_mr_fkey.h"
+#include "support/dicfile.h"
+#include "support/ksc.h"
+#include "support/jamo.h"
+#include "support/tempdir.h"
 
-using dictest::jsc;
 using dictest::line;
 using dictest::loaded;
 using dictest::wordOf;
-using dictest::writeDic;
 using ksptest::hex;
+using ksptest::jsc;
+using ksptest::writeDic;
 
 namespace {
 
@@ -45,7 +49,7 @@ TEST(FindMdicH_FkeyWord, LoadsOnlyTheRecordsOnItsPaths)
         opt.mode = mode;
         ksptest::TempDir dir;
 
-        MdicH *one = OpenMdicH(writeDic(dir, line(wordOf(0, 1)), opt, "1.dic").c_str());
+        MdicH *one = OpenMdicH(writeDic(dir.file("1.dic"), line(wordOf(0, 1)), opt).c_str());
         ASSERT_NE(one, nullptr);
         EXPECT_EQ(FindMdicH_FkeyWord(one, wordOf(1, 1).c_str()), nullptr);
         Mrec *r = FindMdicH_FkeyWord(one, wordOf(0, 1).c_str());
@@ -53,7 +57,7 @@ TEST(FindMdicH_FkeyWord, LoadsOnlyTheRecordsOnItsPaths)
         EXPECT_EQ(loaded(one), std::vector<int>{0}) << "exactly one record read";
         FreeMdicH(&one);
 
-        MdicH *seven = OpenMdicH(writeDic(dir, withRun(7, 2, 4), opt, "7.dic").c_str());
+        MdicH *seven = OpenMdicH(writeDic(dir.file("7.dic"), withRun(7, 2, 4), opt).c_str());
         ASSERT_NE(seven, nullptr);
         r = FindMdicH_FkeyWord(seven, wordOf(2, 7).c_str());
         ASSERT_NE(r, nullptr);
@@ -61,7 +65,7 @@ TEST(FindMdicH_FkeyWord, LoadsOnlyTheRecordsOnItsPaths)
         EXPECT_EQ(loaded(seven), (std::vector<int>{1, 2, 3, 4, 5}));
         FreeMdicH(&seven);
 
-        MdicH *h = OpenMdicH(writeDic(dir, withRun(15, 9, 12), opt, "15.dic").c_str());
+        MdicH *h = OpenMdicH(writeDic(dir.file("15.dic"), withRun(15, 9, 12), opt).c_str());
         ASSERT_NE(h, nullptr);
         r = FindMdicH_FkeyWord(h, wordOf(9, 15).c_str());
         ASSERT_NE(r, nullptr);
@@ -89,7 +93,7 @@ TEST(FindMdicH_FkeyWord, FindsRecordsOfTheSecondIndexBlock)
 {
     const int n = 16200;
     ksptest::TempDir dir;
-    MdicH *h = OpenMdicH(writeDic(dir, dictest::records(n)).c_str());
+    MdicH *h = OpenMdicH(writeDic(dir.file("t.dic"), dictest::records(n)).c_str());
     ASSERT_NE(h, nullptr);
     ASSERT_EQ(h->MdicFkey->PosNum, 2);
     for (int k : {16150, 16199, 0, 16127, 16128, 8100}) {
@@ -108,8 +112,9 @@ TEST(FindMdicH_FkeyWord, OrdersByJamoCodeBytes)
 {
     // 고 82 ad, 과 82 ad a3, 곡 82 ad c2; TV first (ASCII below every jamo).
     ksptest::TempDir dir;
-    MdicH *h = OpenMdicH(
-        writeDic(dir, "곡 noun\n과 noun\n고 noun\nTV noun\n", dictest::packed()).c_str());
+    std::string path =
+        writeDic(dir.file("t.dic"), "곡 noun\n과 noun\n고 noun\nTV noun\n", dictest::packed());
+    MdicH *h = OpenMdicH(path.c_str());
     ASSERT_NE(h, nullptr);
     const char *words[] = {"TV", "고", "과", "곡"};
     for (int i = 0; i < 4; ++i) {
@@ -139,7 +144,7 @@ TEST(FindMdicH_FkeyWord, WorksOnTheFixtureBuiltByCMake)
 TEST(LoadMdicFkey_Mrec, LoadsByNumberAndKeepsTheListSorted)
 {
     ksptest::TempDir dir;
-    MdicH *h = OpenMdicH(writeDic(dir, dictest::records(40)).c_str());
+    MdicH *h = OpenMdicH(writeDic(dir.file("t.dic"), dictest::records(40)).c_str());
     ASSERT_NE(h, nullptr);
     EXPECT_EQ(LoadMdicFkey_Mrec(h, 40), nullptr);
     EXPECT_EQ(LoadMdicFkey_Mrec(h, -1), nullptr);

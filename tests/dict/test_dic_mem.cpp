@@ -10,6 +10,7 @@
 #include "dict/_dic_mem.h"
 #include "dict/_dic_semi.h"
 #include "kit/hgk_mem.h"
+#include "support/ksc.h"
 
 using dictest::wordOf;
 using ksptest::hex;

@@ -13,12 +13,17 @@
 #include "dict/_mr_pos.h"
 #include "kit/hgk_io.h"
 #include "kit/hgk_mem.h"
+#include "support/dicfile.h"
+#include "support/jamo.h"
+#include "support/ksc.h"
+#include "support/msgbox.h"
+#include "support/tempdir.h"
 
-using dictest::box;
-using dictest::jsc;
-using dictest::writeDic;
+using ksptest::box;
 using ksptest::hex;
+using ksptest::jsc;
 using ksptest::ksc;
+using ksptest::writeDic;
 
 namespace {
 
@@ -59,7 +64,7 @@ TEST(OpenMdicH, ReadsHeaderAndRecordsOfBothLayouts)
         dicwriter::Options opt;
         opt.mode = mode;
         opt.mast = 'H';
-        MdicH *h = OpenMdicH(writeDic(dir, kSource, opt).c_str());
+        MdicH *h = OpenMdicH(writeDic(dir.file("t.dic"), kSource, opt).c_str());
         ASSERT_NE(h, nullptr);
         EXPECT_EQ(GetMdicH_MaSt(h), 'S') << "the handle keeps its own byte order";
         EXPECT_EQ(GetMdicH_RecNum(h), 3);
@@ -107,10 +112,11 @@ TEST(OpenMdicH, ReadsHeaderAndRecordsOfBothLayouts)
 TEST(OpenMdicH, EditModeCarriesTheWholeBlockBigEndian)
 {
     ksptest::TempDir dir;
-    MdicH *h = OpenMdicH(writeDic(dir, "가 noun minf=0x41 recst=x tyear=9 tmonth=8 tdate=7 "
-                                       "postres1=0x1234 postres2=0x5678 postres3=0x9abcdef0 "
-                                       "editid=0x01020304 syn=0x0a0b0c0d sem=fe01\n")
-                             .c_str());
+    std::string path = writeDic(dir.file("t.dic"),
+                                "가 noun minf=0x41 recst=x tyear=9 tmonth=8 tdate=7 "
+                                "postres1=0x1234 postres2=0x5678 postres3=0x9abcdef0 "
+                                "editid=0x01020304 syn=0x0a0b0c0d sem=fe01\n");
+    MdicH *h = OpenMdicH(path.c_str());
     ASSERT_NE(h, nullptr);
     Mrec *r = FindMdicH_FkeyWord(h, jsc("가").c_str());
     ASSERT_NE(r, nullptr);
@@ -175,7 +181,7 @@ TEST(OpenMdicH, RefusesCorruptFilesWithTheirMessages)
         ksptest::TempDir dir;
         std::string out;
         unsigned long before = HGMemAllocCount();
-        MdicH *h = openQuiet(writeDic(dir, c.src, c.opt), &out);
+        MdicH *h = openQuiet(writeDic(dir.file("t.dic"), c.src, c.opt), &out);
         EXPECT_EQ(h, nullptr);
         EXPECT_EQ(hex(out), hex(c.message)) << ksptest::utf8(out);
         EXPECT_LT(HGMemAllocCount() - before, 10u) << "nothing sized by a corrupt count";
@@ -195,7 +201,7 @@ TEST(OpenMdicH, EmptyDictionaryOpensWhateverItsMode)
 {
     ksptest::TempDir dir;
     std::string out;
-    MdicH *h = openQuiet(writeDic(dir, "", dictest::patched("1008=00000005")), &out);
+    MdicH *h = openQuiet(writeDic(dir.file("t.dic"), "", dictest::patched("1008=00000005")), &out);
     ASSERT_NE(h, nullptr);
     EXPECT_EQ(out, "");
     EXPECT_EQ(GetMdicH_RecNum(h), 0);
@@ -235,7 +241,7 @@ TEST(OpenMdicH, CorruptRecordsFailTheLookUpsThatNeedThem)
         SCOPED_TRACE(c.what);
         ksptest::TempDir dir;
         std::string out;
-        MdicH *h = openQuiet(writeDic(dir, c.src, c.opt), &out);
+        MdicH *h = openQuiet(writeDic(dir.file("t.dic"), c.src, c.opt), &out);
         ASSERT_NE(h, nullptr) << ksptest::utf8(out);
         int n = GetMdicH_RecNum(h);
         std::string last = jsc(n == 1 ? "가" : "다");
@@ -291,7 +297,7 @@ TEST(OpenMdicH, AllocationFailuresLeaveNothingBehind)
     for (int mode : {0, 2}) {
         dicwriter::Options opt;
         opt.mode = mode;
-        std::string path = writeDic(dir, kSource, opt);
+        std::string path = writeDic(dir.file("t.dic"), kSource, opt);
         for (int n = 0; n < 100; ++n) {
             testing::internal::CaptureStdout();
             HGMemFailAfter(n);
@@ -314,7 +320,7 @@ TEST(LoadMdicH, ReadsEveryRecordAndClosesTheFile)
         ksptest::TempDir dir;
         dicwriter::Options opt;
         opt.mode = mode;
-        std::string path = writeDic(dir, kSource, opt);
+        std::string path = writeDic(dir.file("t.dic"), kSource, opt);
         MdicH *h = LoadMdicH(path.c_str());
         ASSERT_NE(h, nullptr);
         EXPECT_EQ(GetMdicH_hDicFile(h), -1);
@@ -345,11 +351,10 @@ TEST(LoadMdicH, NamesAFileThatIsNoDictionary)
     testing::internal::CaptureStdout();
     EXPECT_EQ(LoadMdicH(path.c_str()), nullptr);
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              box("이 파일은 형태소 사전이 아닙니다.", "경고") + "\a\n" + ksc("경고") + "::" + path +
-                  "\n");
+              box("이 파일은 형태소 사전이 아닙니다.", "경고") + box(path, "경고"));
 
     // A record that cannot be read fails the whole load.
-    path = writeDic(dir, "가 noun\n나 noun\n", dictest::patched("rec:1=00000000"));
+    path = writeDic(dir.file("t.dic"), "가 noun\n나 noun\n", dictest::patched("rec:1=00000000"));
     testing::internal::CaptureStdout();
     EXPECT_EQ(LoadMdicH(path.c_str()), nullptr);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), kRead);
@@ -358,9 +363,9 @@ TEST(LoadMdicH, NamesAFileThatIsNoDictionary)
 TEST(IsMrpDic, TestsOnlyTheCheckString)
 {
     ksptest::TempDir dir;
-    std::string good = writeDic(dir, "", dictest::patched("4=4c"));
+    std::string good = writeDic(dir.file("t.dic"), "", dictest::patched("4=4c"));
     EXPECT_EQ(IsMrpDic_FileName(good.c_str()), 1);
-    std::string other = writeDic(dir, "", dictest::patched("913=00"), "o.dic");
+    std::string other = writeDic(dir.file("o.dic"), "", dictest::patched("913=00"));
     EXPECT_EQ(IsMrpDic_FileName(other.c_str()), 0);
 
     testing::internal::CaptureStdout();
@@ -370,7 +375,7 @@ TEST(IsMrpDic, TestsOnlyTheCheckString)
     testing::internal::CaptureStdout();
     EXPECT_EQ(IsMrpDic_FileName(missing.c_str()), 0);
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              box("파일을 열 수 없습니다", "오류") + "\a\n" + ksc("확인") + "::" + missing + "\n");
+              box("파일을 열 수 없습니다", "오류") + box(missing, "확인"));
 }
 
 TEST(MrecPos, WritesAndReadsBigEndianBlocks)

@@ -5,16 +5,20 @@
 
 #include <gtest/gtest.h>
 
-#include "dic_fixture.h"
+#include "codes/_ks2js.h"
 #include "dict/_dic_h.h"
 #include "dict/_dic_mem.h"
 #include "dict/_dic_txt.h"
 #include "kit/hgk_io.h"
 #include "kit/hgk_mem.h"
+#include "support/jamo.h"
+#include "support/ksc.h"
+#include "support/msgbox.h"
+#include "support/tempdir.h"
 
-using dictest::box;
-using dictest::jsc;
+using ksptest::box;
 using ksptest::hex;
+using ksptest::jsc;
 using ksptest::ksc;
 
 namespace {

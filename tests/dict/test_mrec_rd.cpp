@@ -9,7 +9,9 @@
 #include "dict/_mrec_rd.h"
 #include "kit/hgk_mem.h"
 #include "support/ksc.h"
+#include "support/msgbox.h"
 
+using ksptest::box;
 using ksptest::hex;
 using ksptest::ksc;
 
@@ -321,9 +323,9 @@ TEST(VerbStems, NoVariantForShortWordsOrOtherClasses)
 
 TEST(VerbStems, WrongVariantInformationWarns)
 {
-    const std::string bHarmony = ksc("ㅂ변격에 모음조화 값을 잘못 지정하였습니다\n 반드시 사전을 확인하십시오.");
-    const std::string bNone = ksc("ㅂ변격에 모음조화 값이 없는 것이 있습니다.\n 반드시 사전을 확인하십시오.");
-    const std::string hBad = ksc("ㅎ변격에 변이형 정보 지정이 잘못되었습니다\n 변수값을 확인하십시오.");
+    const std::string bHarmony = "ㅂ변격에 모음조화 값을 잘못 지정하였습니다\n 반드시 사전을 확인하십시오.";
+    const std::string bNone = "ㅂ변격에 모음조화 값이 없는 것이 있습니다.\n 반드시 사전을 확인하십시오.";
+    const std::string hBad = "ㅎ변격에 변이형 정보 지정이 잘못되었습니다\n 변수값을 확인하십시오.";
     struct Case {
         const char *name;
         Stem s;
@@ -347,7 +349,7 @@ TEST(VerbStems, WrongVariantInformationWarns)
         std::string out = testing::internal::GetCapturedStdout();
         EXPECT_EQ(w, nullptr);
         HGMemFree(w);
-        EXPECT_EQ(out, "\a\n" + ksc("확인") + "::" + c.message + "\n") << ksptest::utf8(out);
+        EXPECT_EQ(out, box(c.message, "확인")) << ksptest::utf8(out);
         FreeMrec(&rec);
     }
 }

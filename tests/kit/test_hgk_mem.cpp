@@ -6,6 +6,7 @@
 #include "kit/hgk_mem.h"
 #include "kit/hgk_msg.h"
 #include "support/ksc.h"
+#include "support/msgbox.h"
 
 using ksptest::ksc;
 
@@ -35,8 +36,7 @@ TEST(HGMemAlloc, FailureShowsTheMemoryMessageAndGivesNull)
     EXPECT_NE(third, nullptr) << "the seam fails one allocation only";
     HGMemFree(first);
     HGMemFree(third);
-    EXPECT_EQ(out, "\a\n" + ksc("컴퓨터 사용환경 확인") + "::" +
-                       ksc("치명적인 메모리 오류\n메모리가 부족합니다.") + "\n");
+    EXPECT_EQ(out, ksptest::box("치명적인 메모리 오류\n메모리가 부족합니다.", "컴퓨터 사용환경 확인"));
 }
 
 TEST(HGMsgConBox, WritesBellTitleAndText)

@@ -1,0 +1,17 @@
+#include "support/jamo.h"
+
+#include "codes/_ks2js.h"
+#include "kit/hgk_mem.h"
+#include "support/ksc.h"
+
+namespace ksptest {
+
+std::string jsc(const std::string &utf8)
+{
+    char *j = MakeKsc2Jsc(ksc(utf8).c_str());
+    std::string s = j ? j : "";
+    HGMemFree(j);
+    return s;
+}
+
+} // namespace ksptest
