@@ -13,38 +13,8 @@
 #include "analysis/ma_anal.h"
 #include "analysis/ma_mrph.h"
 #include "analysis/mr_mrsln.h"
-#include "codes/_js2ks.h"
-#include "dict/_mrcif.h"
-#include "dict/_mrec.h"
-#include "kit/hgk_mem.h"
+#include "reading_text.h"
 #include "textconv.h"
-
-namespace {
-
-// One morpheme as "word/part-of-speech", in UTF-8.
-std::string morpheme(const Mrec *rec)
-{
-    char *ksc = MakeJsc2Ksc_EX(rec->Word); // lone jamo shown as jamo
-    std::string word;
-    if (!ksc || !ksphost::kscToUtf8(ksc, &word))
-        word = "?";
-    HGMemFree(ksc);
-    return word + "/" + std::to_string(GetMrcifPumsa(rec));
-}
-
-std::string reading(const Mares *r)
-{
-    std::string s;
-    for (const Mrcln *part : {&r->ci, &r->fi})
-        for (const Marec *m = part->Head; m; m = m->Next) {
-            if (!s.empty())
-                s += " + ";
-            s += morpheme(m->Mrec);
-        }
-    return r->ThinkMode == 1 ? s + " (guessed)" : s;
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -82,7 +52,8 @@ int main(int argc, char **argv)
         } else {
             ++known;
             for (const Mares *r = readings->Head; r; r = r->Next)
-                std::printf("%s\t%s\n", r == readings->Head ? line : "", reading(r).c_str());
+                std::printf("%s\t%s\n", r == readings->Head ? line : "",
+                            ksphost::readingText(r).c_str());
         }
         FreeMrsln(&readings);
     }

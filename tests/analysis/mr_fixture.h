@@ -7,9 +7,8 @@
 #include <vector>
 
 #include "analysis/mr_mrsln.h"
-#include "codes/_js2ks.h"
 #include "dict/_mrec.h"
-#include "kit/hgk_mem.h"
+#include "reading_text.h"
 #include "support/jamo.h"
 #include "support/ksc.h"
 
@@ -18,12 +17,7 @@ namespace mrfix {
 // A jamo-code word back as UTF-8 (lone jamo as compatibility jamo).
 inline std::string text(const char *jscWord)
 {
-    if (!jscWord)
-        return "<none>";
-    char *k = MakeJsc2Ksc_EX(jscWord);
-    std::string s = k ? ksptest::utf8(k) : "<?>";
-    HGMemFree(k);
-    return s;
+    return jscWord ? ksphost::wordText(jscWord) : "<none>";
 }
 
 // The words of a list joined by "|".
@@ -38,14 +32,14 @@ inline std::string words(const Mrcln *l)
     return s;
 }
 
-// "ci/fi" of every reading, joined by " ; ".
+// Every reading as kspcheck writes it, joined by " ; ".
 inline std::string readings(const Mrsln *l)
 {
     std::string s;
     for (const Mares *r = l ? l->Head : nullptr; r; r = r->Next) {
         if (!s.empty())
             s += " ; ";
-        s += words(&r->ci) + "/" + words(&r->fi);
+        s += ksphost::readingText(r);
     }
     return s;
 }

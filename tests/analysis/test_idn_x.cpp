@@ -10,6 +10,7 @@
 #include "analysis/_idn_x.h"
 #include "dict/__inxi_.h"
 #include "dict/_dic_rd.h"
+#include "kit/hgk_mem.h"
 #include "rule_fixture.h"
 #include "support/dicfile.h"
 #include "support/tempdir.h"

@@ -14,6 +14,7 @@
 #include "dict/__expn_.h"
 #include "dict/_mr_fkey.h"
 #include "kit/hgk_mem.h"
+#include "reading_text.h"
 #include "support/jamo.h"
 #include "support/ksc.h"
 #include "support/wordlist.h"
@@ -21,11 +22,11 @@
 using anafix::hasReading;
 using anafix::Lexicon;
 using anafix::List;
-using anafix::readings;
-using anafix::text;
-using anafix::units;
+using ksphost::morphemesText;
 using ksptest::jsc;
 using ksptest::ksc;
+using mrfix::readings;
+using mrfix::text;
 
 namespace {
 
@@ -78,9 +79,9 @@ TEST(AnalMrpFixture, ReadingsPickTheRightHomographs)
     List out;
     ASSERT_GT(analyse(lx, "나는", out), 0);
     EXPECT_STREQ(out->JscWord, jsc("나는").c_str());
-    EXPECT_EQ(readings(out.get()), "나는/30 ; 나/3 | 는/12 ; 나/7 | 는/13");
+    EXPECT_EQ(readings(out.get()), "나는/단어 ; 나/대명사 | 는/조사 ; 나/동사 | 는/어미");
     for (const Mares *r = out->Head; r; r = r->Next)
-        EXPECT_EQ(r->ci.LnErrFlag | r->fi.LnErrFlag, 0u) << anafix::reading(r);
+        EXPECT_EQ(r->ci.LnErrFlag | r->fi.LnErrFlag, 0u) << ksphost::readingText(r);
 
     List sani;
     ASSERT_EQ(analyse(lx, "사니", sani), 1) << readings(sani.get());
@@ -113,7 +114,7 @@ TEST(AnalMrpFixture, WholeWordStopsShorterSplits)
     SetMaopt_WordLevel_Stop(lx.opt(), 1);
     List out;
     ASSERT_EQ(analyse(lx, "나는", out), 1);
-    EXPECT_EQ(readings(out.get()), "나는/30");
+    EXPECT_EQ(readings(out.get()), "나는/단어");
 }
 
 TEST(AnalMrp, EntryPointsRefuseBadWords)
@@ -290,9 +291,9 @@ std::string split(MrpH *h, const std::string &word, bool alternative, int prefix
 {
     Mrcln p{}, a{};
     int r = FindFreeWord_JscCpNoun(h, jsc(word).c_str(), &p, alternative ? &a : nullptr, prefix);
-    std::string s = r ? units(&p) : "-";
+    std::string s = r ? morphemesText(&p) : "-";
     if (alternative && a.LinkNum > 0)
-        s += " ; " + units(&a);
+        s += " ; " + morphemesText(&a);
     ResetMrcln(&p);
     ResetMrcln(&a);
     return s;
@@ -308,13 +309,13 @@ TEST(FindFreeWord_JscCpNoun, SplitsLongestHeadFirst)
         bool alternative;
         const char *want;
     } cases[] = {
-        {"가나다라마", false, "가나다/1+라마/1"},
-        {"가나다라마", true, "가나다/1+라마/1 ; 가나/1+다라마/1"},
-        {"가나다라마바", false, "가나/1+다라/1+마바/1"},
-        {"가나님", false, "가나/1+님/19"},
-        {"가나님다라", false, "가나/1+님/19+다라/1"},
+        {"가나다라마", false, "가나다/명사 + 라마/명사"},
+        {"가나다라마", true, "가나다/명사 + 라마/명사 ; 가나/명사 + 다라마/명사"},
+        {"가나다라마바", false, "가나/명사 + 다라/명사 + 마바/명사"},
+        {"가나님", false, "가나/명사 + 님/접미명사"},
+        {"가나님다라", false, "가나/명사 + 님/접미명사 + 다라/명사"},
         {"가나너다라", false, "-"},     // a suffix noun written apart
-        {"바사가나", false, "바사/1+가나/1"}, // 바사 may come first
+        {"바사가나", false, "바사/명사 + 가나/명사"}, // 바사 may come first
         {"가나바사", false, "-"},       // 바사 never after a unit
         {"가나바사다라", false, "-"},   // nor as the head of a later split
         {"사아가나", false, "-"},       // 사아 never a unit
@@ -328,10 +329,10 @@ TEST(FindFreeWord_JscCpNoun, SplitsLongestHeadFirst)
     for (const Case &c : cases)
         EXPECT_EQ(split(lx.h, c.word, c.alternative), c.want) << c.word;
     // 56 bytes split into fourteen units; 60 bytes are too long.
-    std::string w56 = "가나", want56 = "가나/1";
+    std::string w56 = "가나", want56 = "가나/명사";
     for (int i = 0; i < 13; ++i) {
         w56 += "다라";
-        want56 += "+다라/1";
+        want56 += " + 다라/명사";
     }
     EXPECT_EQ(split(lx.h, w56, false), want56);
     EXPECT_EQ(split(lx.h, w56 + "다라", false), "-");
@@ -341,14 +342,14 @@ TEST(FindFreeWord_JscCpNoun, OptionsAndPrefixes)
 {
     Lexicon lx(kCpFree, kCpBnd);
     EXPECT_EQ(split(lx.h, "풋가나", false, 0), "-");
-    EXPECT_EQ(split(lx.h, "풋가나", false, 1), "풋/20+가나/1");
-    EXPECT_EQ(split(lx.h, "풋다라마", true, 1), "풋/20+다라마/1");
-    EXPECT_EQ(split(lx.h, "풋아자", false, 1), "풋/20+아자/7") << "any first homograph";
+    EXPECT_EQ(split(lx.h, "풋가나", false, 1), "풋/접두사 + 가나/명사");
+    EXPECT_EQ(split(lx.h, "풋다라마", true, 1), "풋/접두사 + 다라마/명사");
+    EXPECT_EQ(split(lx.h, "풋아자", false, 1), "풋/접두사 + 아자/동사") << "any first homograph";
     SetMaopt_Prefix_SoloIDN(lx.opt(), 1);
     EXPECT_EQ(split(lx.h, "풋가나다라마", false, 1), "-") << "the rest must be one word";
     SetMaopt_Prefix_SoloIDN(lx.opt(), 0);
     EXPECT_EQ(split(lx.h, "풋가나다라마", true, 1),
-              "풋/20+가나다/1+라마/1 ; 풋/20+가나/1+다라마/1");
+              "풋/접두사 + 가나다/명사 + 라마/명사 ; 풋/접두사 + 가나/명사 + 다라마/명사");
     SetMaopt_SfnSpcType_Exc(lx.opt(), 1);
     EXPECT_EQ(split(lx.h, "가나님", false), "-");
     SetMaopt_SfnSpcType_Exc(lx.opt(), 0);
@@ -365,12 +366,12 @@ TEST(FindFreeJscWord, SingleWordThenCompoundForTheAlternative)
     Lexicon lx(kCpFree + std::string("가나다라마 noun\n"), kCpBnd);
     Mrcln p{}, a{};
     ASSERT_EQ(FindFreeJscWord(lx.h, jsc("가나다라마").c_str(), &p, &a, 0), 1);
-    EXPECT_EQ(units(&p), "가나다라마/1");
-    EXPECT_EQ(units(&a), "가나다/1+라마/1");
+    EXPECT_EQ(morphemesText(&p), "가나다라마/명사");
+    EXPECT_EQ(morphemesText(&a), "가나다/명사 + 라마/명사");
     ResetMrcln(&p);
     ResetMrcln(&a);
     ASSERT_EQ(FindFreeJscWord(lx.h, jsc("다라라마").c_str(), &p, &a, 0), 1) << "no word";
-    EXPECT_EQ(units(&p), "다라/1+라마/1");
+    EXPECT_EQ(morphemesText(&p), "다라/명사 + 라마/명사");
     EXPECT_EQ(a.LinkNum, 0);
     ResetMrcln(&p);
     EXPECT_EQ(FindFreeJscWord(lx.h, jsc("파").c_str(), &p, &a, 0), 0);
@@ -379,7 +380,7 @@ TEST(FindFreeJscWord, SingleWordThenCompoundForTheAlternative)
     for (int stop : {0, 1}) {
         SetMaopt_WordLevel_Stop(lx.opt(), stop);
         ASSERT_EQ(FindFreeJscWord(lx.h, jsc("자차").c_str(), &p, nullptr, 0), 1);
-        EXPECT_EQ(units(&p), stop ? "자차/30" : "자차/1");
+        EXPECT_EQ(morphemesText(&p), stop ? "자차/단어" : "자차/명사");
         ResetMrcln(&p);
     }
 }
@@ -395,10 +396,10 @@ TEST(AnalMrpConnect, WordConnectCutsAtTheGivenByte)
         const char *want; // "" for no list
         int think;
     } cases[] = {
-        {"나무가", "나무", "나무/1 | 가/12", 0},
-        {"나무", "나무", "나무/1", 0},
-        {"컴퓨터가", "컴퓨터", "컴퓨터/1 | 가/12", 1},
-        {"사과나무가", "사과나무", "사과/1+나무/1 | 가/12", 0},
+        {"나무가", "나무", "나무/명사 | 가/조사", 0},
+        {"나무", "나무", "나무/명사", 0},
+        {"컴퓨터가", "컴퓨터", "컴퓨터/명사 | 가/조사 (guessed)", 1},
+        {"사과나무가", "사과나무", "사과/명사 + 나무/명사 | 가/조사", 0},
         {"나무이", "나무", "", 0},
     };
     for (const Case &c : cases) {
@@ -428,7 +429,7 @@ TEST(AnalMrpConnect, BodyConnectAfterAGivenContent)
     List out;
     EXPECT_EQ(AnalMrp_KscBodyConnect(lx.h, ksc("가").c_str(), out.out(), &tree), 1);
     ASSERT_NE(out.get(), nullptr);
-    EXPECT_EQ(readings(out.get()), "나무/1 | 가/12");
+    EXPECT_EQ(readings(out.get()), "나무/명사 | 가/조사");
     EXPECT_EQ(out->JscWord, nullptr);
     ASSERT_NE(out->Head, nullptr);
     EXPECT_EQ(out->Head->ThinkMode, 0);
@@ -441,7 +442,7 @@ TEST(AnalMrpConnect, BodyConnectAfterAGivenContent)
     // anything attaches.
     EXPECT_EQ(AnalMrp_KscBodyConnect(lx.h, ksc("에").c_str(), out.out(), nullptr), 1);
     ASSERT_NE(out.get(), nullptr);
-    EXPECT_EQ(readings(out.get()), " /1 | 에/12");
+    EXPECT_EQ(readings(out.get()), " /명사 | 에/조사 (guessed)");
     ASSERT_NE(out->Head, nullptr);
     EXPECT_EQ(out->Head->ThinkMode, 1);
 
@@ -465,9 +466,9 @@ TEST(AnalMrp_JscHng_MultiAdverb, ReadsADoubledAdverbOnlyWhenAsked)
         int result;
         const char *reading;
     } cases[] = {
-        {"반짝반짝", 1, "반짝/6+반짝/6"},
-        {"살짝반짝", 1, "살짝/6+반짝/6"},
-        {"반짝살짝", 1, "반짝/6+살짝/6"},
+        {"반짝반짝", 1, "반짝/부사 + 반짝/부사"},
+        {"살짝반짝", 1, "살짝/부사 + 반짝/부사"},
+        {"반짝살짝", 1, "반짝/부사 + 살짝/부사"},
         {"번쩍반짝", 0, ""}, // each half must be an adverb
         {"반짝번쩍", 0, ""},
         {"반짝", 0, ""},

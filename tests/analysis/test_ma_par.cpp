@@ -13,10 +13,10 @@
 
 using anafix::Lexicon;
 using anafix::List;
-using anafix::readings;
-using anafix::text;
 using ksptest::jsc;
 using ksptest::ksc;
+using mrfix::readings;
+using mrfix::text;
 using rulefix::Pool;
 using rulefix::S;
 using rulefix::SJ;
@@ -164,7 +164,7 @@ TEST(AnalMrp_Cen_Par, TakesTheSoundOfTheLastUnit)
     int n = AnalMrp_Cen_Par(lx.h, &content, particle(lx, "가"), out.out(), &changed);
     EXPECT_EQ(changed, 1);
     EXPECT_EQ(n, 1);
-    EXPECT_EQ(readings(out.get()), "사과/1+집/1 | 이/12");
+    EXPECT_EQ(readings(out.get()), "사과/명사 + 집/명사 | 이/조사");
 
     Mrcln empty{};
     EXPECT_EQ(AnalMrp_Cen_Par(lx.h, &empty, particle(lx, "가"), out.out(), &changed), 0);

@@ -9,22 +9,23 @@
 #include "codes/_cd_func.h"
 #include "dict/__expn_.h"
 #include "kit/hgk_mem.h"
+#include "reading_text.h"
 #include "support/jamo.h"
 #include "support/ksc.h"
 
 using anafix::Lexicon;
 using anafix::List;
-using anafix::readings;
-using anafix::text;
 using ksptest::jsc;
 using ksptest::ksc;
+using mrfix::readings;
+using mrfix::text;
 
 TEST(ThinkMrp, MadeUpNounAloneAndWithKnownTails)
 {
     Lexicon lx;
     List out;
     ASSERT_EQ(ThinkMrp_KscHng(lx.h, ksc("컴퓨터가").c_str(), out.out()), 2);
-    EXPECT_EQ(readings(out.get()), "컴퓨터가/1 ; 컴퓨터/1 | 가/12");
+    EXPECT_EQ(readings(out.get()), "컴퓨터가/명사 (guessed) ; 컴퓨터/명사 | 가/조사 (guessed)");
     EXPECT_STREQ(out->JscWord, jsc("컴퓨터가").c_str());
     for (const Mares *r = out->Head; r; r = r->Next) {
         EXPECT_EQ(r->ThinkMode, 1);
@@ -34,11 +35,11 @@ TEST(ThinkMrp, MadeUpNounAloneAndWithKnownTails)
     }
     List alone;
     ASSERT_EQ(ThinkMrp_KscHng(lx.h, ksc("컴퓨터").c_str(), alone.out()), 1);
-    EXPECT_EQ(readings(alone.get()), "컴퓨터/1");
+    EXPECT_EQ(readings(alone.get()), "컴퓨터/명사 (guessed)");
     // The shortest stem is one byte.
     List oneByte;
     ASSERT_EQ(ThinkMrp_KscHng(lx.h, ("a" + ksc("가")).c_str(), oneByte.out()), 2);
-    EXPECT_EQ(readings(oneByte.get()), "a가/1 ; a/1 | 가/12");
+    EXPECT_EQ(readings(oneByte.get()), "a가/명사 (guessed) ; a/명사 | 가/조사 (guessed)");
 }
 
 // A tail that begins with a final consonant is never cut off: 컴퓨턴다 has
@@ -49,7 +50,7 @@ TEST(ThinkMrp, StemsEndAtSyllableBoundaries)
     List out;
     ASSERT_GT(ThinkMrp_KscHng(lx.h, ksc("컴퓨턴다").c_str(), out.out()), 0);
     for (const Mares *r = out->Head; r; r = r->Next)
-        EXPECT_NE(anafix::units(&r->ci), "컴퓨터/1") << readings(out.get());
+        EXPECT_NE(ksphost::morphemesText(&r->ci), "컴퓨터/명사") << readings(out.get());
 }
 
 TEST(ThinkMrp, LengthsAndTheGuessOption)

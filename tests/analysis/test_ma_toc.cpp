@@ -15,9 +15,9 @@
 #include "text/_toc_dwd.h"
 
 using anafix::Lexicon;
-using anafix::readings;
 using ksptest::jsc;
 using ksptest::ksc;
+using mrfix::readings;
 
 namespace {
 
@@ -132,7 +132,7 @@ TEST(RunMrp, AttachesAnalysesAndFreesThem)
         ASSERT_NE(l->Head, nullptr);
         seen += "[" + readings(l) + "/" + std::to_string(l->Head->ThinkMode) + "]";
     }
-    EXPECT_EQ(seen, "[나무/1 | 가/12/0][컴퓨터가/1 ; 컴퓨터/1 | 가/12/1][책/1/0]");
+    EXPECT_EQ(seen, "[나무/명사 | 가/조사/0][컴퓨터가/명사 (guessed) ; 컴퓨터/명사 | 가/조사 (guessed)/1][책/명사/0]");
     EXPECT_EQ(FreeMrp_TocMrsln(doc), 1);
     for (HGTocAtom *a = GetHGTocDocHeadAtom(doc); a; a = GetHGTocDocNextAtom(a))
         EXPECT_TRUE(!GetHGTocAtomSig(a) || !GetHGTocAtomSig(a)->Void);

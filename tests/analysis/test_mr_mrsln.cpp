@@ -79,7 +79,7 @@ TEST(Mares, DupIsAnIndependentCopyWithTheBits)
 
     const Mares *got = l->Head;
     ASSERT_NE(got, cand);
-    EXPECT_EQ(readings(l), "먹/었|다");
+    EXPECT_EQ(readings(l), "먹/동사 | 었/선어미 + 다/어미 (guessed)");
     EXPECT_EQ(got->ThinkMode, 1);
     EXPECT_EQ(got->MaID, 1) << "appending numbers the reading";
     EXPECT_EQ(got->ci.LnErrFlag, 1u);
@@ -186,7 +186,7 @@ TEST(Mrsln, DeletingRenumbersTheReadings)
     ASSERT_EQ(DelMrsln_Mares(t.l, &second), 1);
     EXPECT_EQ(second, nullptr);
     EXPECT_EQ(ids(t.l), "1 2");
-    EXPECT_EQ(readings(t.l), "책/가 ; 사과/가");
+    EXPECT_EQ(readings(t.l), "책/명사 | 가/조사 ; 사과/명사 | 가/조사");
 
     struct Case {
         int id;
@@ -231,7 +231,7 @@ TEST(Mrsln, LocateAndUnlink)
     // The unlinked readings can be appended again.
     EXPECT_EQ(AddMrsln_Mares(t.l, head), 1);
     EXPECT_EQ(AddMrsln_Mares(t.l, tail), 1);
-    EXPECT_EQ(readings(t.l), "나무/가 ; 책/가 ; 사과/가");
+    EXPECT_EQ(readings(t.l), "나무/명사 | 가/조사 ; 책/명사 | 가/조사 ; 사과/명사 | 가/조사");
     EXPECT_EQ(ids(t.l), "1 2 3");
 
     // A list whose count and head disagree takes nothing.
@@ -278,7 +278,7 @@ TEST(Mrsln, CopiesAndTheirAllocationFailures)
     Mrsln *one = MakeMrsln(t.l->Tail);
     ASSERT_NE(one, nullptr);
     EXPECT_EQ(one->JscWord, nullptr);
-    EXPECT_EQ(readings(one), "사과/가");
+    EXPECT_EQ(readings(one), "사과/명사 | 가/조사");
     FreeMrsln(&one);
     EXPECT_EQ(MakeMrsln(nullptr), nullptr);
     EXPECT_EQ(DupMrsln(nullptr), nullptr);

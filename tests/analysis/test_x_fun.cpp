@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "analysis/_x_fun.h"
+#include "kit/hgk_mem.h"
 #include "rule_fixture.h"
 
 using rulefix::Pool;

@@ -35,7 +35,7 @@ std::vector<std::string> readingsOf(MrpH *h, const std::string &word)
     AnalMrp_KscHng(h, ksptest::ksc(word).c_str(), &list);
     std::vector<std::string> got;
     for (const Mares *r = list ? list->Head : nullptr; r; r = r->Next)
-        got.push_back(ksptest::readingText(r));
+        got.push_back(ksphost::readingText(r));
     FreeMrsln(&list);
     return got;
 }
@@ -122,7 +122,7 @@ TEST(SampleWords, UserWordsKeepTheFreeDictionarysReadings)
     EXPECT_EQ(lost, "") << "readings lost to the user list";
     for (const char *w : {"가", "감", "일"}) {
         std::vector<std::string> got = readingsOf(withUser.h, w);
-        EXPECT_EQ(got.empty() ? "" : got.front(), std::string(w) + "/1") << "the user noun first";
+        EXPECT_EQ(got.empty() ? "" : got.front(), std::string(w) + "/명사") << "the user noun first";
     }
 }
 
