@@ -1,3 +1,4 @@
+// Irregular-conjugation builders: the cells of every class by row and stem form, and class 224.
 #include "analysis/__etc_x.h"
 
 #include "dict/__conn_.h"

@@ -1,10 +1,8 @@
+// Determiners: only one ending in 적 takes a particle beginning with 으로 or the suffix 이다.
 #include "analysis/_idn_x.h"
 
 #include "analysis/mr_mrsln.h"
 #include "dict/__expn_.h"
-
-// Determiners: only one ending in 적 takes a particle beginning with 으로
-// or the suffix 이다.
 
 namespace {
 int endsInJeok(const Mrec *adn)

@@ -1,10 +1,9 @@
+// Adverbs: what may follow them.
 #include "analysis/_idn_x.h"
 
 #include "analysis/mr_mrsln.h"
 #include "codes/_cd_func.h"
 #include "dict/__expn_.h"
-
-// Adverbs.
 
 namespace {
 inline int twoSyllables(const Mrec *adv) { return adv->Word && GetJscSyllableNum(adv->Word) >= 2; }

@@ -1,10 +1,9 @@
+// Nominal suffixes: what may follow them; they go on like a nominal.
 #include "analysis/_idn_x.h"
 
 #include "analysis/ma_mrph.h"
 #include "analysis/mr_mrsln.h"
 #include "dict/__expn_.h"
-
-// Nominal suffixes: they go on like a nominal.
 
 namespace {
 constexpr int kNoParState = 160; // never last, takes no particle

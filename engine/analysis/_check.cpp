@@ -1,3 +1,4 @@
+// Connection check of a candidate reading: each content homograph to its family, and list queries.
 #include "analysis/_check.h"
 
 #include "analysis/ma_mrph.h"

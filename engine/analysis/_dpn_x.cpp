@@ -1,6 +1,5 @@
+// Dependent nouns: what may follow them, by the nominal rules.
 #include "analysis/_idn_x.h"
-
-// Dependent nouns.
 
 int CheckDPN_X(MrpH *h, Mrsln *out, Mares *cand, Mrec *left)
 {

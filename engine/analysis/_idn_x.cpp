@@ -1,3 +1,4 @@
+// Nouns and suffix nouns, and what the nominal families share: dispatch, suffixes and endings.
 #include "analysis/_idn_x.h"
 
 #include "analysis/ma_find.h"

@@ -1,9 +1,8 @@
+// Nominal endings: a predicate made a nominal takes 이다 or a last particle.
 #include "analysis/_idn_x.h"
 
 #include "analysis/mr_mrsln.h"
 #include "dict/__expn_.h"
-
-// Nominal endings: a predicate made a nominal takes 이다 or a last particle.
 
 namespace {
 int nmeNext(MrpH *h, Mrsln *out, Mares *cand, Mrec *left, Mrec *right, int pos)

@@ -1,6 +1,5 @@
+// Numerals: what may follow them, by the nominal rules.
 #include "analysis/_idn_x.h"
-
-// Numerals.
 
 int CheckNUM_X(MrpH *h, Mrsln *out, Mares *cand, Mrec *left)
 {

@@ -1,11 +1,11 @@
+// Pronouns: what may follow them.
 #include "analysis/_idn_x.h"
 
 #include "analysis/mr_mrsln.h"
 #include "dict/__expn_.h"
 
-// Pronouns. A special pronoun (flag and state 0, 2, 4, 6) is judged by the
-// bytes of its word: the second byte (the medial of its first syllable) or
-// the fourth.
+// A special pronoun (flag and state 0, 2, 4, 6) is judged by the bytes of
+// its word: the second byte (the medial of its first syllable) or the fourth.
 
 namespace {
 inline int byteAt(const Mrec *rec, int i) { return GetJscByteAt(rec->Word, i); }

@@ -1,3 +1,4 @@
+// Verb and adjective stems: what may follow them, and the cells every predicate family shares.
 #include "analysis/_verb_x.h"
 
 #include "analysis/__etc_x.h"

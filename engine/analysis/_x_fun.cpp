@@ -1,3 +1,4 @@
+// Tests every rule family uses: word-byte tests, the four sound tests and the homograph loop.
 #include "analysis/_x_fun.h"
 
 #include "analysis/mr_mares.h"

@@ -1,3 +1,4 @@
+// Word analysis: a word cut into a content part and bound morphemes, and the compound-noun split.
 #include "analysis/ma_anal.h"
 
 #include "analysis/_check.h"

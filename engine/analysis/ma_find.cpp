@@ -1,3 +1,4 @@
+// Single-word look-ups: a free word through user and refined-term lists, a word by part of speech.
 #include "analysis/ma_find.h"
 
 #include "analysis/ma_mrph.h"

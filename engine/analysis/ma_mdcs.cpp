@@ -1,3 +1,4 @@
+// The analyser's dictionary set: loaded from a profile, unloaded, and user words registered.
 #include "analysis/ma_mdcs.h"
 
 #include <cstdio>

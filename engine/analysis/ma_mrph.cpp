@@ -1,3 +1,4 @@
+// The analyser handle: made, reset and freed, or made with its dictionaries from a profile.
 #include "analysis/ma_mrph.h"
 
 #include "kit/hgk_field.h"

@@ -1,3 +1,4 @@
+// The analyser's switches: one row per plain option, bodies for the dependent ones, the defaults.
 #include "analysis/ma_opt.h"
 
 #include "kit/hgk_field.h"

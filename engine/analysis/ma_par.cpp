@@ -1,3 +1,4 @@
+// Counterparts of particles and endings: the form the word before needs, and re-analysis with it.
 #include "analysis/ma_par.h"
 
 #include "analysis/_check.h"

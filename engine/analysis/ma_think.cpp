@@ -1,3 +1,4 @@
+// Guessing: a word read as a made-up noun, each cut of its tail tested on the bound dictionary.
 #include "analysis/ma_think.h"
 
 #include "analysis/_check.h"

@@ -1,3 +1,4 @@
+// The text driver: each atom of a document analysed, its readings hung on its annotation record.
 #include "analysis/ma_toc.h"
 
 #include "analysis/ma_anal.h"

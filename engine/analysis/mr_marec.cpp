@@ -1,3 +1,4 @@
+// Morphemes of a reading: owned copies of dictionary records, made, copied and freed.
 #include "analysis/mr_marec.h"
 
 #include "dict/_mrec.h"

@@ -1,3 +1,4 @@
+// Readings: made, copied and freed, their words joined, and queries over their two parts.
 #include "analysis/mr_mares.h"
 
 #include "dict/_mrec.h"

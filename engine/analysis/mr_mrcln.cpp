@@ -1,3 +1,4 @@
+// Morpheme sequences: list operations, words joined or imported from text, queries on the records.
 #include "analysis/mr_mrcln.h"
 
 #include "analysis/ma_find.h"

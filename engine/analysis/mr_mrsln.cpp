@@ -1,3 +1,4 @@
+// Reading lists: list operations, look-ups by id, compactions by the last function morpheme.
 #include "analysis/mr_mrsln.h"
 
 #include "dict/__atta_.h"

@@ -1,3 +1,4 @@
+// Hanja read as hangul, final-sound classes of hangul, hanja, digits and letters, syllable counts.
 #include "codes/_cd_func.h"
 
 #include <climits>

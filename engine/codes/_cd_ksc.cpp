@@ -1,3 +1,4 @@
+// KS C 5601 areas: indexes and codes of hangul and hanja, the sort key and the jamo tests.
 #include "codes/_cd_ksc.h"
 
 #include "text/hcct_fn.h"

@@ -1,3 +1,4 @@
+// Johab tables: the KS C 5601 ranges, index look-ups and searches, syllables composed from jamo.
 #include "codes/_cd_kssm.h"
 
 #include "codes/_cd_ksc.h"

@@ -1,3 +1,4 @@
+// Jamo-byte predicates: initial and final counterparts, voiced sounds and the double jamo.
 #include "codes/_cd_morp.h"
 
 #include "codes/_jscode.h"

@@ -1,3 +1,4 @@
+// The jamo code written out as KS C 5601 text: whole, into a bounded buffer, or jamo by jamo.
 #include "codes/_js2ks.h"
 
 #include "codes/_js2kssm.h"

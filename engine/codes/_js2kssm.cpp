@@ -1,3 +1,4 @@
+// The jamo code written out as Johab: the medial and final fields, codes and text.
 #include "codes/_js2kssm.h"
 
 #include "codes/_jscode.h"

@@ -1,3 +1,4 @@
+// Compatibility jamo to jamo bytes and back, and the test for a lone jamo in a jamo-code word.
 #include "codes/_jsc_fun.h"
 
 #include "codes/_cd_ksc.h"

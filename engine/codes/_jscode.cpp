@@ -1,3 +1,4 @@
+// Jamo-code strings: byte states, all-hangul tests, comparison, copying and counting by group.
 #include "codes/_jscode.h"
 
 #include "codes/_jscstru.h"

@@ -1,3 +1,4 @@
+// The jamo record JsStru: its fields, sound and comparison, and strings to arrays of it and back.
 #include "codes/_jscstru.h"
 
 #include "codes/_cd_morp.h"

@@ -1,3 +1,4 @@
+// KS C 5601 text read into the jamo code: plain, with explicit jamo, or with lone jamo at its ends.
 #include "codes/_ks2js.h"
 
 #include "codes/_cd_ksc.h"

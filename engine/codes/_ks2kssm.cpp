@@ -1,3 +1,4 @@
+// KS C 5601 codes and text recoded to Johab, the extension syllables and lone jamo included.
 #include "codes/_ks2kssm.h"
 
 #include "codes/_cd_ksc.h"

@@ -1,3 +1,4 @@
+// Johab codes and text read into the jamo code, as strings or arrays of JsStru.
 #include "codes/_kssm2js.h"
 
 #include "codes/_jscode.h"

@@ -1,3 +1,4 @@
+// Johab codes and text recoded to KS C 5601, the extension syllables and lone jamo included.
 #include "codes/_kssm2ks.h"
 
 #include "codes/_cd_ksc.h"

@@ -1,3 +1,4 @@
+// The extension syllables: their index from a code page 949 or Johab code, and back.
 #include "codes/ksc_hngw.h"
 
 #include "codes/_cd_kssm.h"

@@ -1,3 +1,4 @@
+// Setter of the attach value (byte 16).
 #include "dict/__atta_.h"
 
 #include "kit/hgk_field.h"

@@ -1,3 +1,4 @@
+// Setters of byte 13: the refined-term types, each checking its value.
 #include "dict/__bres_.h"
 
 using mrcif_bits::put;

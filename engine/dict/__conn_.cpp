@@ -1,3 +1,4 @@
+// Setters of byte 10: irregular classes, compound verbs, limits and the index fields.
 #include "dict/__conn_.h"
 
 using mrcif_bits::bitset;

@@ -1,3 +1,4 @@
+// Setters of byte 9: non-standard flag, expansions, the bound morphemes' states and sub-states.
 #include "dict/__expn_.h"
 
 using mrcif_bits::bitset;

@@ -1,3 +1,4 @@
+// Setters of byte 11: harmonies, same-use flags, H states, sounds and ending connections.
 #include "dict/__furt_.h"
 
 using mrcif_bits::flag;

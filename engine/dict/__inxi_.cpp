@@ -1,3 +1,4 @@
+// Setters of byte 12: index types, unit types, spacing priority and the compound-noun limits.
 #include "dict/__inxi_.h"
 
 using mrcif_bits::bitset;

@@ -1,3 +1,4 @@
+// Setters of byte 14: the endings' honorific and tense functions, verb type and style, noun flags.
 #include "dict/__usrh_.h"
 
 using mrcif_bits::flag;

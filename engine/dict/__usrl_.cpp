@@ -1,3 +1,4 @@
+// Setters of byte 15: ending function and honorific type.
 #include "dict/__usrl_.h"
 
 using mrcif_bits::in;

@@ -1,3 +1,4 @@
+// The dictionary handle: its texts, made, reset and freed, its machine state and header fields.
 #include "dict/_dic_h.h"
 
 #include "dict/_mr_fkey.h"

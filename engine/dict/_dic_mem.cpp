@@ -1,3 +1,4 @@
+// Records in memory: sorted insertion, the balanced search tree, look-ups and removal.
 #include "dict/_dic_mem.h"
 
 #include "codes/_jscstru.h"

@@ -1,3 +1,4 @@
+// Dictionary files read: the header, the packed tables, the index and records in either layout.
 #include "dict/_dic_rd.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// The small record list: records inserted by position or adopted as copies, and freed.
 #include "dict/_dic_semi.h"
 
 #include "kit/hgk_mem.h"

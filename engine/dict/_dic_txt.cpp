@@ -1,3 +1,4 @@
+// Text word lists: a file or string read line by line into an in-memory dictionary.
 #include "dict/_dic_txt.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// The record-position index: its blocks, and look-ups that load records along the search path.
 #include "dict/_mr_fkey.h"
 
 #include <unistd.h>

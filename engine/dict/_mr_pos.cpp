@@ -1,3 +1,4 @@
+// Index blocks: their offsets set and read, and a block read from or written to a file.
 #include "dict/_mr_pos.h"
 
 #include "dict/_dic_h.h"

@@ -1,3 +1,4 @@
+// The attribute block: made and reset, its time fields, part of speech, sound and compound units.
 #include "dict/_mrcif.h"
 
 #include "kit/hgk_field.h"

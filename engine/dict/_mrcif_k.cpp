@@ -1,3 +1,4 @@
+// The code-name tables and their look-ups by position, id and KS C 5601 name.
 #include "dict/_mrcif_k.h"
 
 #include "dict/_mrcif.h"

@@ -1,3 +1,4 @@
+// Dictionary records: copies with or without links, the word, the links and comparison.
 #include "dict/_mrec.h"
 
 #include "codes/_cd_func.h"

@@ -1,3 +1,4 @@
+// A record made from a KS C 5601 word.
 #include "dict/_mrec_k.h"
 
 #include "codes/_ks2js.h"

@@ -1,3 +1,4 @@
+// Derived words: compound-noun units and the altered and basic stems of irregular predicates.
 #include "dict/_mrec_rd.h"
 
 #include "codes/_jscode.h"

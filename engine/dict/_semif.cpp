@@ -1,3 +1,4 @@
+// The semantic block: made, reset, copied and freed whole.
 #include "dict/_semif.h"
 
 #include "kit/hgk_mem.h"

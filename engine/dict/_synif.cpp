@@ -1,3 +1,4 @@
+// The synonym block: its id, and the block made, copied and freed whole.
 #include "dict/_synif.h"
 
 #include "kit/hgk_field.h"

@@ -1,3 +1,4 @@
+// Profile files read and written by section and key; number strings and byte-order helpers.
 #include "kit/__ui_gen.h"
 
 #include <cstdio>

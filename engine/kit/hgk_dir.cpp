@@ -1,3 +1,4 @@
+// The directory-entry tree: entries added in order, found by id or name, their fields and paths.
 #include "kit/hgk_dir.h"
 
 #include "kit/hgk_field.h"

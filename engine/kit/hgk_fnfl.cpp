@@ -1,3 +1,4 @@
+// Files by handle and name: lengths, loading, copying, writing with line ends, names and backups.
 #include "kit/hgk_fnfl.h"
 
 #include <climits>

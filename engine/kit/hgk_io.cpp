@@ -1,3 +1,4 @@
+// File handles over open, read, write, lseek and close.
 #include "kit/hgk_io.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// Zero-filled allocation, with the allocation count and the failure switch of the tests.
 #include "kit/hgk_mem.h"
 
 #include <cstdlib>

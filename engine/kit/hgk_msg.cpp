@@ -1,3 +1,4 @@
+// Message boxes on the console, and the kit's message texts by code.
 #include "kit/hgk_msg.h"
 
 #include <cstdio>

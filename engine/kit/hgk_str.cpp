@@ -1,3 +1,4 @@
+// NULL-safe byte strings: copying, joining, comparison, search and case, double-byte aware.
 #include "kit/hgk_str.h"
 
 #include <cctype>

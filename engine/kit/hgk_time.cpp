@@ -1,3 +1,4 @@
+// The time record: read from the clock, compared, subtracted and shown in its display formats.
 #include "kit/hgk_time.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// Wide-string length, copy and comparison.
 #include "kit/hgk_wcs.h"
 
 int HGWcsLen(const unsigned short *s)

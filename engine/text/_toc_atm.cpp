@@ -1,3 +1,4 @@
+// Tokenizer atoms: made from text, their fields, the texts of their word and paragraph.
 #include "text/_toc_atm.h"
 
 #include "kit/hgk_field.h"

@@ -1,3 +1,4 @@
+// Custom tokens: checked, made, styled and kept in the document's list.
 #include "text/_toc_cus.h"
 
 #include "kit/hgk_field.h"

@@ -1,3 +1,4 @@
+// Tokenizer documents: a text split into paragraphs, their counts, positions and annotation.
 #include "text/_toc_doc.h"
 
 #include <cstdio>

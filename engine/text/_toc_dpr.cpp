@@ -1,3 +1,4 @@
+// A document's paragraphs found by index or byte position, and the text between two of them.
 #include "text/_toc_dpr.h"
 
 #include "text/_toc_lst.h"

@@ -1,3 +1,4 @@
+// A document's words and atoms walked in order, found by index or position, and the text between.
 #include "text/_toc_dwd.h"
 
 #include "text/_toc_dpr.h"

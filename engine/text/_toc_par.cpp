@@ -1,3 +1,4 @@
+// Tokenizer paragraphs: a line split into words and break words, their counts and positions.
 #include "text/_toc_par.h"
 
 #include "kit/hgk_field.h"

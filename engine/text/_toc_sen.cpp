@@ -1,3 +1,4 @@
+// Sentence units: the length of a text's first sentence, and a document of only that sentence.
 #include "text/_toc_sen.h"
 
 #include "kit/hgk_mem.h"

@@ -1,3 +1,4 @@
+// Annotation records: made for a node, with their style, count, data, owner node and text.
 #include "text/_toc_sig.h"
 
 #include "kit/hgk_field.h"

@@ -1,3 +1,4 @@
+// Tokenizer words: a word split into atoms, its fields, counts and positions.
 #include "text/_toc_wrd.h"
 
 #include "kit/hgk_field.h"

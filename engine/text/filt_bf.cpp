@@ -1,3 +1,4 @@
+// The buffered text reader: windows cut after their last line end, and single lines from them.
 #include "text/filt_bf.h"
 
 #include <fcntl.h>

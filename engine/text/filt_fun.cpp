@@ -1,3 +1,4 @@
+// Text scanning by character class: runs, words, lines, atoms, counts, copies and symbol widths.
 #include "text/filt_fun.h"
 
 #include "codes/_ks2kssm.h"

@@ -1,3 +1,4 @@
+// SID-set look-ups, written once as templates and made for each value type.
 #include "text/filt_sid.h"
 
 #include "kit/hgk_str.h"

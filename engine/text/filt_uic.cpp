@@ -1,3 +1,4 @@
+// The output context: its fields, and progress lines printed to the console when it asks.
 #include "text/filt_uic.h"
 
 #include <cstdio>

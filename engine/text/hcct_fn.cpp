@@ -1,3 +1,4 @@
+// Character classes: the tables of KS C 5601, Johab and UCS-2, class sets and visible marks.
 #include "text/hcct_fn.h"
 
 #include "kit/hgk_mem.h"
