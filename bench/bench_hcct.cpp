@@ -1,3 +1,4 @@
+// Character classes of mixed KS C 5601 text, bytes per second: a forward scan, the last character.
 #include <string>
 
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// KS C 5601 <-> jamo code over mixed text with an extension syllable, bytes per second.
 #include <string>
 
 #include <benchmark/benchmark.h>

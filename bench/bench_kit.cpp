@@ -1,3 +1,4 @@
+// Kit primitives: zero-filled allocation, case-folding comparison and the paragraph-break search.
 #include <benchmark/benchmark.h>
 
 #include "kit/hgk_mem.h"

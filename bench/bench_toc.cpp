@@ -1,3 +1,4 @@
+// Tokenizing: one word as the spelling checker takes it, and texts of many lines, per byte.
 #include <string>
 
 #include <benchmark/benchmark.h>

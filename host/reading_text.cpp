@@ -1,3 +1,4 @@
+// Readings as UTF-8 text: words, morphemes with part-of-speech names, parts and whole readings.
 #include "reading_text.h"
 
 #include "codes/_js2ks.h"

@@ -1,3 +1,4 @@
+// iconv conversions in one loop through a small buffer, and the UTF-8 <-> KS C 5601 pair over it.
 #include "textconv.h"
 
 #include <cerrno>

@@ -1,3 +1,4 @@
+// Dictionary writer: parses a readable source into records and lays out an edit or packed file.
 #include "dicwriter.h"
 
 #include <algorithm>

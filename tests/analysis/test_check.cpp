@@ -1,3 +1,4 @@
+// Connection check of candidate readings: which homographs are tried, and the result-list queries.
 #include <string>
 #include <vector>
 

@@ -1,3 +1,4 @@
+// Irregular classes: builders as tables of stem, function records and readings; rows; entries.
 #include <string>
 #include <vector>
 

@@ -1,3 +1,4 @@
+// Connection pair rules as tables of left and right records, and word tests that stay in bounds.
 #include <cstring>
 #include <string>
 

@@ -1,3 +1,4 @@
+// Look-ups through the record-position index in both layouts: what they load, find and order.
 #include <string>
 #include <vector>
 

@@ -1,3 +1,4 @@
+// In-memory dictionaries: list and tree checked as one after every change; reversal; record lists.
 #include <algorithm>
 #include <random>
 #include <string>

@@ -1,3 +1,4 @@
+// Dictionary files made by the writer: both layouts opened and loaded, damaged files refused.
 #include <fcntl.h>
 #include <unistd.h>
 

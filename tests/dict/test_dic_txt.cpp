@@ -1,3 +1,4 @@
+// Word lists in text form imported into memory: line statuses, long files, messages, short memory.
 #include <fcntl.h>
 #include <unistd.h>
 

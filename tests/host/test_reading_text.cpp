@@ -1,3 +1,4 @@
+// Readings as text: a table of readings built from records and the line each must print.
 #include <string>
 #include <utility>
 #include <vector>

@@ -1,3 +1,4 @@
+// Text conversions as a table of encodings, inputs and outputs, down to where a fault stops them.
 #include <string>
 
 #include <gtest/gtest.h>

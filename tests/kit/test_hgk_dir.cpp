@@ -1,3 +1,4 @@
+// Directory-entry trees built by hand: records, sorted insertion, depth-first search, full paths.
 #include <string>
 #include <vector>
 

@@ -1,3 +1,4 @@
+// File names, extensions and the backup chain, as tables of cases over a temporary directory.
 #include <climits>
 #include <cstring>
 #include <filesystem>

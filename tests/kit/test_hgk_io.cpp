@@ -1,3 +1,4 @@
+// File handles on temporary files: creation modes, lengths, loads, copies and a full device.
 #include <cerrno>
 #include <climits>
 #include <cstdio>

@@ -1,3 +1,4 @@
+// Zero-filled allocation, its failure message, the console message box and the message table.
 #include <cstring>
 #include <string>
 

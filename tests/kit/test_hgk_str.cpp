@@ -1,3 +1,4 @@
+// Byte strings: NULL-safe copies, comparisons, searches and case folding, as tables of cases.
 #include <climits>
 #include <cstring>
 #include <functional>

@@ -1,3 +1,4 @@
+// Date and time records: layout, the local clock, every display mode, comparison and subtraction.
 #include <cstring>
 #include <ctime>
 #include <string>

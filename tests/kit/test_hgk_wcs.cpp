@@ -1,3 +1,4 @@
+// Wide strings: length in 16-bit units, copy and comparison.
 #include <gtest/gtest.h>
 
 #include "kit/hgk_wcs.h"

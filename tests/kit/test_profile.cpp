@@ -1,3 +1,4 @@
+// Profile files in a temporary directory: keys and sections read, and rewritten without loss.
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>

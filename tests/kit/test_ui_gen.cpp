@@ -1,3 +1,4 @@
+// Trimmed strings, the last line's offset and little-endian integer strings, short memory included.
 #include <cstring>
 #include <string>
 

@@ -1,3 +1,4 @@
+// Dictionary files and profiles for tests; a source the writer refuses fails the test.
 #include "support/dicfile.h"
 
 #include <gtest/gtest.h>

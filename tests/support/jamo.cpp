@@ -1,3 +1,4 @@
+// Jamo-code words from UTF-8 literals, through KS C 5601.
 #include "support/jamo.h"
 
 #include "codes/_ks2js.h"

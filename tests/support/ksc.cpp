@@ -1,3 +1,4 @@
+// Test text: UTF-8 to KS C 5601 (failing the test when it cannot) and back, hex and byte lists.
 #include "support/ksc.h"
 
 #include <cstdio>

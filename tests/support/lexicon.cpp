@@ -1,3 +1,4 @@
+// Analyser handles over written dictionaries or a directory's own; a failed open fails the test.
 #include "support/lexicon.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The bytes the console message box prints for a text and a title.
 #include "support/msgbox.h"
 
 #include "support/ksc.h"

@@ -1,3 +1,4 @@
+// The test helpers themselves: text conversion, temporary files and word-list reading.
 #include <string>
 #include <vector>
 

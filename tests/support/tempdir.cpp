@@ -1,3 +1,4 @@
+// Temporary directories made with mkdtemp and removed whole, with whole-file writes and reads.
 #include "support/tempdir.h"
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// Word-list reader: skips comments and blank lines, trims line ends, splits at the first tab.
 #include "support/wordlist.h"
 
 #include <fstream>

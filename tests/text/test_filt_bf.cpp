@@ -1,3 +1,4 @@
+// Buffered text reader over files of known lines: window cuts, the line cursor, handle ownership.
 #include <fcntl.h>
 #include <unistd.h>
 

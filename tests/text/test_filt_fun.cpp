@@ -1,3 +1,4 @@
+// Text utilities over character classes, on exact-size strings so that a read past the end shows.
 #include <cstring>
 #include <string>
 #include <vector>

@@ -1,3 +1,4 @@
+// SID sets: one typed test run over every value type's family of functions.
 #include <cstdint>
 #include <string>
 

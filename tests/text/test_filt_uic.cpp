@@ -1,3 +1,4 @@
+// Output context: its layout, fields and the console lines it prints, cut at sixty bytes.
 #include <cstddef>
 #include <string>
 

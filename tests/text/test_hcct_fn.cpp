@@ -1,3 +1,4 @@
+// Character classes and codes: range edges, every code against iconv's conversions, visible marks.
 #include <cstdlib>
 #include <cstring>
 #include <iconv.h>

@@ -1,3 +1,4 @@
+// Tokenizer documents: paragraphs and words as tables of rows, walks, positions and random text.
 #include <climits>
 #include <cstring>
 #include <functional>

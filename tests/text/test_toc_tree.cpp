@@ -1,3 +1,4 @@
+// Tokenizer tree nodes: atoms of a word, field rules, ownership, and one test for every child list.
 #include <climits>
 #include <cstring>
 #include <string>

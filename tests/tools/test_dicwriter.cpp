@@ -1,3 +1,4 @@
+// Dictionary writer: golden files of both layouts, named values against raw bytes, refusals, mkdic.
 #include <cstdlib>
 #include <string>
 
