@@ -17,14 +17,7 @@ int InitIgnrc_Info(Ignrc *e)
     return 1;
 }
 
-int InitIgnrc_Link(Ignrc *e)
-{
-    if (!e)
-        return 0;
-    e->Prev = nullptr;
-    e->Next = nullptr;
-    return 1;
-}
+int InitIgnrc_Link(Ignrc *e) { return SpInitLink(e); }
 
 int FreeIgnrc(Ignrc **pe)
 {
@@ -37,44 +30,30 @@ int FreeIgnrc(Ignrc **pe)
 
 int ResetIgnrc(Ignrc *e) { return InitIgnrc(e); }
 
-Ignrc *MakeIgnrc_PosLen(int pos, int len)
+namespace {
+Ignrc *makeSpan(int pos, int len)
 {
-    if (pos < 0 || len < 1)
-        return nullptr;
-    Ignrc *e = CreateIgnrc();
-    if (e) {
+    return SpMake(InitIgnrc, FreeIgnrc, [&](Ignrc *e) {
         e->Pos = pos;
         e->Len = len;
-    }
-    return e;
+        return 1;
+    });
+}
+} // namespace
+
+Ignrc *MakeIgnrc_PosLen(int pos, int len)
+{
+    return pos >= 0 && len >= 1 ? makeSpan(pos, len) : nullptr;
 }
 
-Ignrc *DupIgnrc(const Ignrc *e)
-{
-    if (!e)
-        return nullptr;
-    Ignrc *d = CreateIgnrc();
-    if (d) {
-        d->Pos = e->Pos;
-        d->Len = e->Len;
-    }
-    return d;
-}
+Ignrc *DupIgnrc(const Ignrc *e) { return e ? makeSpan(e->Pos, e->Len) : nullptr; }
 
 HG_PLAIN_GET(Ignrc *, DragIgnrc_Prev, const Ignrc, Prev, nullptr)
 HG_PLAIN_GET(Ignrc *, DragIgnrc_Next, const Ignrc, Next, nullptr)
 
 Igrln *CreateIgrln() { return SpCreate(InitIgrln); }
 
-int InitIgrln(Igrln *l)
-{
-    if (!l)
-        return 0;
-    l->LinkNum = 0;
-    l->Head = nullptr;
-    l->Tail = nullptr;
-    return 1;
-}
+int InitIgrln(Igrln *l) { return SpInitList(l); }
 
 int FreeIgrln(Igrln **pl) { return SpListRelease(pl, FreeIgnrc); }
 int FreeIgrln_Ignrc(Igrln *l) { return SpListFree(l, FreeIgnrc); }
@@ -82,32 +61,19 @@ int ResetIgrln(Igrln *l) { return FreeIgrln_Ignrc(l) && InitIgrln(l); }
 
 Igrln *MakeIgrln(const Ignrc *e)
 {
-    if (!e)
-        return nullptr;
-    Igrln *l = CreateIgrln();
-    if (l && !AdoptIgrln_Ignrc(l, e))
-        FreeIgrln(&l);
-    return l;
+    return e ? SpMake(InitIgrln, FreeIgrln, [&](Igrln *l) { return AdoptIgrln_Ignrc(l, e); })
+             : nullptr;
 }
 
 Igrln *MakeIgrln_PosLen(int pos, int len)
 {
-    if (pos < 0 || len < 1)
-        return nullptr;
-    Igrln *l = CreateIgrln();
-    if (l && !AddIgrln_PosLen(l, pos, len))
-        FreeIgrln(&l);
-    return l;
+    return SpMake(InitIgrln, FreeIgrln, [&](Igrln *l) { return AddIgrln_PosLen(l, pos, len); });
 }
 
 Igrln *DupIgrln(const Igrln *l)
 {
-    if (!l)
-        return nullptr;
-    Igrln *d = CreateIgrln();
-    if (d && !GrowIgrln_Ignrc(d, l))
-        FreeIgrln(&d);
-    return d;
+    return l ? SpMake(InitIgrln, FreeIgrln, [&](Igrln *d) { return GrowIgrln_Ignrc(d, l); })
+             : nullptr;
 }
 
 HG_PLAIN_SET(SetIgrln_LinkNum, Igrln, int, LinkNum)

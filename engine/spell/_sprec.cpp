@@ -39,24 +39,8 @@ int InitSprec(Sprec *s)
     return InitSprec_Link(s);
 }
 
-int InitSprec_Sbrln(Sprec *s)
-{
-    if (!s)
-        return 0;
-    s->LinkNum = 0;
-    s->Head = nullptr;
-    s->Tail = nullptr;
-    return 1;
-}
-
-int InitSprec_Link(Sprec *s)
-{
-    if (!s)
-        return 0;
-    s->Prev = nullptr;
-    s->Next = nullptr;
-    return 1;
-}
+int InitSprec_Sbrln(Sprec *s) { return SpInitList(s); }
+int InitSprec_Link(Sprec *s) { return SpInitLink(s); }
 
 int FreeSprec(Sprec **ps)
 {
@@ -100,13 +84,10 @@ Sprec *DupSprec(const Sprec *s)
 {
     if (!s)
         return nullptr;
-    Sprec *d = CreateSprec();
-    if (!d)
-        return nullptr;
-    d->CmtID = s->CmtID;
-    if ((s->Word && !(d->Word = HGStrDup(s->Word))) || !GrowSprec_Sbrln(d, s))
-        FreeSprec(&d);
-    return d;
+    return SpMake(InitSprec, FreeSprec, [&](Sprec *d) {
+        d->CmtID = s->CmtID;
+        return (!s->Word || (d->Word = HGStrDup(s->Word))) && GrowSprec_Sbrln(d, s);
+    });
 }
 
 int SetSprec_Word(Sprec *s, const char *jsc)

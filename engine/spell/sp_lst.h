@@ -196,4 +196,38 @@ Rec *SpCreate(int (*init)(Rec *))
     return r;
 }
 
+// A new record set up by init and filled by fill; released again, NULL, when
+// either fails.
+template <typename Rec, typename Fill>
+Rec *SpMake(int (*init)(Rec *), int (*release)(Rec **), Fill fill)
+{
+    Rec *r = SpCreate(init);
+    if (r && !fill(r))
+        release(&r);
+    return r;
+}
+
+// No elements; frees nothing.
+template <typename List>
+int SpInitList(List *l)
+{
+    if (!l)
+        return 0;
+    l->LinkNum = 0;
+    l->Head = nullptr;
+    l->Tail = nullptr;
+    return 1;
+}
+
+// No neighbours; frees nothing.
+template <typename Node>
+int SpInitLink(Node *n)
+{
+    if (!n)
+        return 0;
+    n->Prev = nullptr;
+    n->Next = nullptr;
+    return 1;
+}
+
 #endif

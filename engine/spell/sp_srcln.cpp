@@ -51,7 +51,8 @@ int addBuilt(Srcln *l, Sprec *s)
     return ok;
 }
 
-// Lists a suggestion of the word with the comment.
+// Lists a suggestion the caller built (NULL: a failed build) with the
+// comment id.
 int addWord(Srcln *l, Sprec *s, int cmtId)
 {
     if (!l || !s) {
@@ -69,16 +70,13 @@ int InitSrcln(Srcln *l) { return InitSrcln_ResInfo(l) && InitSrcln_WorkInfo(l); 
 
 int InitSrcln_ResInfo(Srcln *l)
 {
-    if (!l)
+    if (!SpInitList(l))
         return 0;
-    l->LinkNum = 0;
-    l->Head = nullptr;
-    l->Tail = nullptr;
     l->ErrorSt = 0;
-    l->ErrType = 1;
+    l->ErrType = SRCLN_ERR_ORDINARY;
     l->SPos = -1;
     l->SLen = 0;
-    l->SyntaxType = 0;
+    l->SyntaxType = SRCLN_SPELLING;
     return 1;
 }
 
@@ -102,10 +100,10 @@ HG_PLAIN_GET(Sprec *, DragSrcln_Head, const Srcln, Head, nullptr)
 HG_PLAIN_GET(Sprec *, DragSrcln_Tail, const Srcln, Tail, nullptr)
 // A missing result reads as an error.
 HG_PLAIN_GET(int, GetSrcln_ErrorSt, const Srcln, ErrorSt, 1)
-HG_PLAIN_GET(int, GetSrcln_ErrType, const Srcln, ErrType, 1)
+HG_PLAIN_GET(int, GetSrcln_ErrType, const Srcln, ErrType, SRCLN_ERR_ORDINARY)
 HG_PLAIN_GET(int, GetSrcln_SPos, const Srcln, SPos, -1)
 HG_PLAIN_GET(int, GetSrcln_SLen, const Srcln, SLen, 0)
-HG_PLAIN_GET(int, GetSrcln_SyntaxType, const Srcln, SyntaxType, 0)
+HG_PLAIN_GET(int, GetSrcln_SyntaxType, const Srcln, SyntaxType, SRCLN_SPELLING)
 HG_PLAIN_GET(HGTocAtom *, DragSrcln_Htca_b, const Srcln, Htca_b, nullptr)
 HG_PLAIN_GET(HGTocAtom *, DragSrcln_Htca_e, const Srcln, Htca_e, nullptr)
 
@@ -187,12 +185,8 @@ int GrowSrcln_Sprec(Srcln *dst, const Srcln *src)
 
 Srcln *MakeSrcln(const Sprec *s)
 {
-    if (!s)
-        return nullptr;
-    Srcln *l = CreateSrcln();
-    if (l && !AdoptSrcln_Sprec(l, s))
-        FreeSrcln(&l);
-    return l;
+    return s ? SpMake(InitSrcln, FreeSrcln, [&](Srcln *l) { return AdoptSrcln_Sprec(l, s); })
+             : nullptr;
 }
 
 int AppointSrcln_SprecSolo(Srcln *l, const Sprec *s)

@@ -9,6 +9,14 @@
 struct HGTocAtom;
 struct Mares;
 
+// ErrType and SyntaxType.
+enum {
+    SRCLN_ERR_ORDINARY = 1,
+    SRCLN_ERR_REPLACED = 2, // the suggestion is the user's replacement
+    SRCLN_SPELLING = 0,
+    SRCLN_GRAMMAR = 1,
+};
+
 // It owns its suggestions; the atoms are borrowed from the checked document.
 // ErrorSt is 1 whenever LinkNum is above 0; no two suggestions have the same
 // word.
@@ -18,10 +26,10 @@ struct Srcln {
     Sprec *Head;
     Sprec *Tail;
     int ErrorSt;    // 1: an error, with or without suggestions
-    int ErrType;    // 1 an ordinary error; 2 the suggestion is the user's replacement
+    int ErrType;    // SRCLN_ERR_ORDINARY or SRCLN_ERR_REPLACED
     int SPos;       // the span in the caller's coordinates; -1 none
     int SLen;       // its length in the KS C 5601 text
-    int SyntaxType; // 0 a spelling result, 1 a grammar result
+    int SyntaxType; // SRCLN_SPELLING or SRCLN_GRAMMAR
     // the work part (InitSrcln_WorkInfo)
     HGTocAtom *Htca_b; // first atom of the span
     HGTocAtom *Htca_e; // last atom; the next check of the document resumes after it

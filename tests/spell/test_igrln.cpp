@@ -76,6 +76,12 @@ TEST(Ignrc, ASpanNeedsAPositionAndALength)
     EXPECT_EQ(FreeIgnrc(&e), 1);
     EXPECT_EQ(FreeIgnrc(nullptr), 0);
     FreeIgnrc(&d);
+    Ignrc unset;
+    InitIgnrc(&unset);
+    d = DupIgnrc(&unset);
+    ASSERT_NE(d, nullptr) << "a copy of an unset entry is an unset entry";
+    EXPECT_EQ(d->Pos, -1);
+    FreeIgnrc(&d);
     EXPECT_EQ(DupIgnrc(nullptr), nullptr);
 }
 
