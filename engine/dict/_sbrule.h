@@ -3,10 +3,19 @@
 #ifndef KSP_DICT__SBRULE_H
 #define KSP_DICT__SBRULE_H
 
+// Substitution categories (Sbst).
+constexpr int SBST_NONE = 0;      // 초기값
+constexpr int SBST_SPELLING = 1;  // 맞춤법용
+constexpr int SBST_JAMO = 2;      // 닿-홀소리용
+constexpr int SBST_VOWEL = 3;     // 모음조화용(고정형)
+constexpr int SBST_EU = 4;        // 으류조화(고정형)
+constexpr int SBST_REFINED = 5;   // 순화용어용
+constexpr int SBST_END = -1;      // ends the code-name table
+
 // Also the file layout inside a substitution record (big-endian there,
 // native here). A fresh rule is all zero.
 struct Sbrule {
-    int Sbst;      // substitution category, 1..5 (see GetStrnInfo_PosSubCatID)
+    int Sbst;      // substitution category, SBST_SPELLING .. SBST_REFINED
     int Stst;
     int RuleID;
     int IntRuleID;
@@ -48,5 +57,13 @@ Sbrln *DupSbrln(const Sbrln *n);
 inline Sbrule *DragSbrln_Sbrule(Sbrln *n) { return n ? &n->Rule : nullptr; }
 inline Sbrln *DragSbrln_Prev(const Sbrln *n) { return n ? n->Prev : nullptr; }
 inline Sbrln *DragSbrln_Next(const Sbrln *n) { return n ? n->Next : nullptr; }
+
+// Code-name table of the categories, with their KS C 5601 names. Positions
+// count from 0; ids come back whole. A position or id outside the table
+// gives -1 or NULL, an unknown name -1.
+int GetStrnInfo_PosSubCatID(int pos);
+const char *GetStrnInfo_SubCatIDStrn(int id);
+const char *GetStrnInfo_PosSubCatStrn(int pos);
+int GetStrnInfo_StrnSubCatID(const char *name);
 
 #endif
