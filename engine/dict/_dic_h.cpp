@@ -1,11 +1,8 @@
 // The dictionary handle: its texts, made, reset and freed, its machine state and header fields.
 #include "dict/_dic_h.h"
 
-#include "dict/_mr_fkey.h"
+#include "dict/_dic_tpl.h"
 #include "kit/hgk_field.h"
-#include "kit/hgk_io.h"
-#include "kit/hgk_mem.h"
-#include "kit/hgk_str.h"
 
 // 이것은 형태사전을 식별하기 위한 값입니다.\n
 const char MDIC_CHECK_STRING[] = "\xc0\xcc\xb0\xcd\xc0\xba \xc7\xfc\xc5\xc2\xbb\xe7\xc0\xfc\xc0\xbb "
@@ -23,169 +20,45 @@ const char MDIC_MSG_DATA_WRITE[] = "\xb5\xa5\xc0\xcc\xc5\xcd\xb8\xa6 \xb1\xe2\xb
                                    "\xb5\xa5 \xbf\xc0\xb7\xf9\xb0\xa1 \xb9\xdf\xbb\xfd\xc7\xcf\xbf\xb4\xbd"
                                    "\xc0\xb4\xcf\xb4\xd9.";
 
-namespace {
-int setText(char *field, int size, const char *text)
-{
-    // text may lie in the field itself: copied forward before the rest is cleared
-    int n = 0;
-    if (text)
-        for (; n < size && text[n]; ++n)
-            field[n] = text[n];
-    HGMemSet(field + n, 0, static_cast<size_t>(size - n) + 1);
-    return 1;
-}
-
-// Byte-order group of a machine-state code; 0 for none.
-int maStGroup(int c)
-{
-    switch (c) {
-    case 'H': case 'S':
-        return 1;
-    case 'D': case 'I': case 'L': case 'X':
-        return 2;
-    case '6':
-        return 3;
-    default:
-        return 0;
-    }
-}
-
-void freeContents(MdicH *h)
-{
-    if (h->hDicFile != -1)
-        HGFileClose(h->hDicFile);
-    h->hDicFile = -1;
-    FreeMdicH_Mrec(h);
-    FreeMdicFkey(&h->MdicFkey);
-    HGMemFree(h->CpWordData);
-    HGMemFree(h->CpMrcifData);
-    h->CpWordData = nullptr;
-    h->CpMrcifData = nullptr;
-}
-} // namespace
-
-MdicH *CreateMdicH()
-{
-    MdicH *h = static_cast<MdicH *>(HGMemAlloc(sizeof(MdicH)));
-    if (h)
-        InitMdicH(h);
-    return h;
-}
-
-int InitMdicH(MdicH *h)
-{
-    if (!h)
-        return 0;
-    HGMemSet(h, 0, sizeof(MdicH));
-    h->HeadSize = MDIC_HEAD_SIZE;
-    h->MaSt = 'S';
-    h->DicType = 'n';
-    h->Major = 2;
-    h->Minor = 1;
-    h->hDicFile = -1;
-    h->RecDataPos = -1;
-    h->RecInfoPos = -1;
-    InitMdicH_Mrec(h);
-    h->MdicFkey = nullptr;
-    InitMdicOpt(&h->MdicOpt);
-    InitMdicStt(&h->MdicStt);
-    HGStrNCpy(h->DicCheck, MDIC_CHECK_STRING, MDIC_CHECK_SIZE + 1);
-    InitHGUic(&h->Uic);
-    h->DicIOMode = MDIC_IOMODE_NONE;
-    h->CpArchivePos = -1;
-    h->CpWordData = nullptr;
-    h->CpMrcifData = nullptr;
-    return 1;
-}
-
-int FreeMdicH(MdicH **h)
-{
-    if (!h)
-        return 0;
-    if (*h) {
-        freeContents(*h);
-        HGMemFree(*h);
-        *h = nullptr;
-    }
-    return 1;
-}
-
-int ResetMdicH(MdicH *h)
-{
-    if (!h)
-        return 0;
-    freeContents(h);
-    return InitMdicH(h);
-}
-
-int InitMdicH_Mrec(MdicH *h)
-{
-    if (!h)
-        return 0;
-    h->RecNum = 0;
-    h->TopRec = nullptr;
-    h->HeadMrec = nullptr;
-    h->TailMrec = nullptr;
-    return 1;
-}
-
-int FreeMdicH_Mrec(MdicH *h)
-{
-    if (!h)
-        return 0;
-    for (Mrec *r = h->HeadMrec; r;) {
-        Mrec *next = r->Next;
-        FreeMrec(&r);
-        r = next;
-    }
-    return InitMdicH_Mrec(h);
-}
+MdicH *CreateMdicH() { return DicCreateH<MdicH>(); }
+int InitMdicH(MdicH *h) { return DicInit(h); }
+int FreeMdicH(MdicH **h) { return DicFree(h); }
+int ResetMdicH(MdicH *h) { return DicReset(h); }
+int InitMdicH_Mrec(MdicH *h) { return DicInitRecs(h); }
+int FreeMdicH_Mrec(MdicH *h) { return DicFreeRecs(h); }
 
 HG_PLAIN_SET(SetMdicH_MaSt, MdicH, int, MaSt)
 HG_PLAIN_GET(int, GetMdicH_MaSt, const MdicH, MaSt, 0)
 
-int AutoMdicH_MaSt(MdicH *h)
-{
-    if (!h)
-        return 0;
-    h->MaSt = 'S';
-    return 'S';
-}
-
-int IsValidMdicH_MaSt(const MdicH *h)
-{
-    return h && maStGroup(h->MaSt) == 1 ? 1 : 0;
-}
+int AutoMdicH_MaSt(MdicH *h) { return DicAutoMaSt(h); }
+int IsValidMdicH_MaSt(const MdicH *h) { return DicIsValidMaSt(h); }
 
 int IsCoupleMdicH_MaSt(int a, int b)
 {
-    int g = maStGroup(a);
-    return g && g == maStGroup(b) ? 1 : 0;
+    int g = DicMaStGroup(a);
+    return g && g == DicMaStGroup(b) ? 1 : 0;
 }
 
-int IsComportableMdicH_MaSt(const MdicH *a, const MdicH *b)
-{
-    return a && b ? IsCoupleMdicH_MaSt(a->MaSt, b->MaSt) : 0;
-}
+int IsComportableMdicH_MaSt(const MdicH *a, const MdicH *b) { return DicIsComportable(a, b); }
 
 int SetMdicH_Discription(MdicH *h, const char *text)
 {
-    return h ? setText(h->Discription, MDIC_DISCRIPTION_SIZE, text) : 0;
+    return h ? DicSetField(h->Discription, text) : 0;
 }
 
 int SetMdicH_DicName(MdicH *h, const char *text)
 {
-    return h ? setText(h->DicName, MDIC_NAME_SIZE, text) : 0;
+    return h ? DicSetField(h->DicName, text) : 0;
 }
 
 int SetMdicH_UserName(MdicH *h, const char *text)
 {
-    return h ? setText(h->UserName, MDIC_NAME_SIZE, text) : 0;
+    return h ? DicSetField(h->UserName, text) : 0;
 }
 
 int SetMdicH_DicFileName(MdicH *h, const char *text)
 {
-    return h ? setText(h->DicFileName, MDIC_DISCRIPTION_SIZE, text) : 0;
+    return h ? DicSetField(h->DicFileName, text) : 0;
 }
 
 HG_PLAIN_GET(char *, DragMdicH_Discription, MdicH, Discription, nullptr)

@@ -1,24 +1,7 @@
 // Index blocks: their offsets set and read, and a block read from or written to a file.
 #include "dict/_mr_pos.h"
 
-#include "dict/_dic_h.h"
-#include "kit/hgk_io.h"
-#include "kit/hgk_mem.h"
-#include "kit/hgk_msg.h"
-
-namespace {
-int readFull(int fd, unsigned char *buf, int n)
-{
-    int got = 0;
-    while (got < n) {
-        int r = HGFileRead(fd, buf + got, n - got);
-        if (r <= 0)
-            break;
-        got += r;
-    }
-    return got;
-}
-} // namespace
+#include "dict/_dic_tpl.h"
 
 MrecPos *CreateMrecPos()
 {
@@ -100,19 +83,14 @@ MrecPos *ReadMrecPos(int fd)
     if (!p)
         return nullptr;
     unsigned char *raw = reinterpret_cast<unsigned char *>(p->PosData);
-    if (readFull(fd, raw, MRECPOS_BYTES) != MRECPOS_BYTES) {
+    if (DicReadFull(fd, raw, MRECPOS_BYTES) != MRECPOS_BYTES) {
         HGMsgConBox(MDIC_MSG_DATA_READ, HGMSG_TITLE_WARNING, 0);
         FreeMrecPos(&p);
         return nullptr;
     }
     // Big-endian entries, decoded in place.
-    for (int i = 0; i < MRECPOS_SLOTS; ++i) {
-        const unsigned char *b = raw + 4 * i;
-        unsigned int v = static_cast<unsigned int>(b[0]) << 24 |
-                         static_cast<unsigned int>(b[1]) << 16 |
-                         static_cast<unsigned int>(b[2]) << 8 | b[3];
-        p->PosData[i] = static_cast<int>(v);
-    }
+    for (int i = 0; i < MRECPOS_SLOTS; ++i)
+        p->PosData[i] = DicBe32(raw + 4 * i);
     return p;
 }
 

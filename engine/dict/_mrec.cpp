@@ -3,8 +3,7 @@
 
 #include "codes/_cd_func.h"
 #include "codes/_jscode.h"
-#include "kit/hgk_mem.h"
-#include "kit/hgk_str.h"
+#include "dict/_dic_tpl.h"
 
 namespace {
 enum DupLinks { kNoLinks, kListLinks, kAllLinks };
@@ -45,13 +44,7 @@ inline bool isJamoByte(unsigned char b)
 }
 } // namespace
 
-Mrec *CreateMrec()
-{
-    Mrec *rec = static_cast<Mrec *>(HGMemAlloc(sizeof(Mrec)));
-    if (rec)
-        InitMrec(rec);
-    return rec;
-}
+Mrec *CreateMrec() { return DicCreate(InitMrec); }
 
 int InitMrec(Mrec *rec)
 {
@@ -67,14 +60,7 @@ int InitMrec(Mrec *rec)
 
 int FreeMrec(Mrec **prec)
 {
-    if (!prec)
-        return 0;
-    if (*prec) {
-        ResetMrec(*prec);
-        HGMemFree(*prec);
-        *prec = nullptr;
-    }
-    return 1;
+    return DicFreeBlock<Mrec>(prec, [](Mrec *r) { ResetMrec(r); });
 }
 
 int ResetMrec(Mrec *rec)
@@ -140,39 +126,11 @@ int SetMrec_Mrcif(Mrec *rec, const Mrcif *m)
     return 1;
 }
 
-int SetMrec_Word(Mrec *rec, const char *jsc)
-{
-    if (!rec)
-        return 0;
-    if (jsc && jsc == rec->Word)
-        return 1;
-    // The copy comes first: jsc may lie inside the old word.
-    char *copy = nullptr;
-    if (jsc && *jsc) {
-        copy = HGStrDup(jsc);
-        if (!copy)
-            return 0;
-    }
-    HGMemFree(rec->Word);
-    rec->Word = copy;
-    return !jsc || copy ? 1 : 0;
-}
+int SetMrec_Word(Mrec *rec, const char *jsc) { return rec ? DicStoreText(&rec->Word, jsc) : 0; }
 
 int PushMrec_Word(const Mrec *rec, char **out)
 {
-    if (!rec || !out)
-        return 0;
-    char *copy = nullptr;
-    if (rec->Word) {
-        copy = HGStrDup(rec->Word);
-        if (!copy && *rec->Word)
-            return 0;
-    }
-    // The caller's string may be the record's own word: never free that.
-    if (*out != rec->Word)
-        HGMemFree(*out);
-    *out = copy;
-    return 1;
+    return rec && out ? DicPushText(rec->Word, out) : 0;
 }
 
 int GetMrec_WordJscode(const Mrec *rec, int i)
@@ -227,13 +185,7 @@ int InitMrec_LinkInfo(Mrec *rec)
 
 int CompMrec_Word(const Mrec *a, const Mrec *b)
 {
-    if (!a || !b)
-        return 0;
-    if (a->Word && b->Word)
-        return HGStrCmp(a->Word, b->Word);
-    if (!a->Word && !b->Word)
-        return 0;
-    return a->Word ? 1 : -1;
+    return a && b ? DicCompText(a->Word, b->Word) : 0;
 }
 
 int CompMrec(const Mrec *a, const Mrec *b)
