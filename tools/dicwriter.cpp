@@ -1,10 +1,11 @@
-// Dictionary writer: parses a readable source into records and lays out an edit or packed file.
+// Dictionary writer: parses a readable source and lays out an edit, packed or substitution file.
 #include "dicwriter.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -38,9 +39,21 @@ const unsigned char kCheckString[42] = {
     0xFC, 0xC0, 0xBB, 0x20, 0xBD, 0xC4, 0xBA, 0xB0, 0xC7, 0xCF, 0xB1, 0xE2, 0x20, 0xC0,
     0xA7, 0xC7, 0xD1, 0x20, 0xB0, 0xAA, 0xC0, 0xD4, 0xB4, 0xCF, 0xB4, 0xD9, 0x2E, 0x0A};
 
+// 이것은 형태소 치환 사전을 식별하기 위한 값입니다.\n (KS C 5601)
+const unsigned char kSubCheckString[50] = {
+    0xC0, 0xCC, 0xB0, 0xCD, 0xC0, 0xBA, 0x20, 0xC7, 0xFC, 0xC5, 0xC2, 0xBC, 0xD2,
+    0x20, 0xC4, 0xA1, 0xC8, 0xAF, 0x20, 0xBB, 0xE7, 0xC0, 0xFC, 0xC0, 0xBB, 0x20,
+    0xBD, 0xC4, 0xBA, 0xB0, 0xC7, 0xCF, 0xB1, 0xE2, 0x20, 0xC0, 0xA7, 0xC7, 0xD1,
+    0x20, 0xB0, 0xAA, 0xC0, 0xD4, 0xB4, 0xCF, 0xB4, 0xD9, 0x2E, 0x0A};
+
 struct Rec {
     int line = 0;
     std::string word; // jamo code
+    // a substitution record: the substitute (jamo code), the parts of speech
+    // Pm_o Pme_o Pm_s Pme_s, and the rule Sbst Stst RuleID IntRuleID
+    std::string subWord;
+    unsigned char pm[4] = {};
+    long rule[4] = {};
     unsigned char recSt = 'i';
     unsigned char date[3] = {};  // year, month, day
     unsigned char attr[16] = {}; // Mrcif bytes 8..23
@@ -571,6 +584,34 @@ const RecKey kRecKeys[] = {
     {"syn", readSyn, 0},       {"sem", readSem, 0},         {"locpos", readLocPos, 0},
 };
 
+bool readPm(const std::string &v, int i, Draft *d)
+{
+    int pos = 0;
+    if (!parsePos(v, &pos))
+        return false;
+    d->r->pm[i] = static_cast<unsigned char>(pos);
+    return true;
+}
+
+bool readPme(const std::string &v, int i, Draft *d) { return byteValue(v, &d->r->pm[i]); }
+
+bool readRule(const std::string &v, int i, Draft *d)
+{
+    long n = 0;
+    if (!parseNum(v, &n) || n < INT32_MIN || n > INT32_MAX)
+        return false;
+    d->r->rule[i] = n;
+    return true;
+}
+
+// The keys of a substitution record.
+const RecKey kSubKeys[] = {
+    {"pm_o", readPm, 0},     {"pme_o", readPme, 1},       {"pm_s", readPm, 2},
+    {"pme_s", readPme, 3},   {"sbst", readRule, 0},       {"stst", readRule, 1},
+    {"ruleid", readRule, 2}, {"intruleid", readRule, 3},  {"recst", readRecSt, 0},
+    {"locpos", readLocPos, 0},
+};
+
 // The named fields over the raw bytes, through the engine's setters in the order of
 // kFields; each must then still read what it was given.
 bool applyFields(Draft *d, int line, std::string *err)
@@ -595,21 +636,72 @@ bool applyFields(Draft *d, int line, std::string *err)
     return true;
 }
 
+// A word token: text converted to the jamo code, or <hex> taken as it is.
+bool parseWord(const std::string &w, const std::string &shown, int line, std::string *out,
+               std::string *err)
+{
+    if (w.size() >= 2 && w.front() == '<' && w.back() == '>') {
+        if (!parseHex(w.substr(1, w.size() - 2), out) || out->empty() ||
+            out->find('\0') != std::string::npos) {
+            *err = lineMsg(line, "bad hex word " + shown);
+            return false;
+        }
+    } else if (!toJamo(w, out)) {
+        *err = lineMsg(line, "word does not convert to the jamo code");
+        return false;
+    }
+    return true;
+}
+
+// The KEY=VALUE tokens from tok[first] on, read by keys (and, with named, the
+// named fields of kFields).
+template <size_t N>
+bool parseKeys(const std::vector<std::string> &tok, const std::vector<std::string> &shown,
+               size_t first, const RecKey (&keys)[N], bool named, int line, Draft *d,
+               std::string *err)
+{
+    for (size_t i = first; i < tok.size(); ++i) {
+        size_t eq = tok[i].find('=');
+        if (eq == std::string::npos) {
+            *err = lineMsg(line, "expected KEY=VALUE: " + shown[i]);
+            return false;
+        }
+        size_t shownEq = shown[i].find('=');
+        std::string k = tok[i].substr(0, eq), v = tok[i].substr(eq + 1);
+        const RecKey *rk = nullptr;
+        for (const RecKey &x : keys)
+            if (k == x.key)
+                rk = &x;
+        const Field *f = nullptr;
+        for (const Field &x : kFields)
+            if (named && k == x.key)
+                f = &x;
+        bool ok = false;
+        if (rk) {
+            ok = rk->read(v, rk->arg, d);
+        } else if (f) {
+            int value = 0;
+            ok = fieldValue(*f, v, &value);
+            if (ok)
+                d->fields.push_back({f, value, shown[i]});
+        } else {
+            *err = lineMsg(line, "unknown key " + shown[i].substr(0, shownEq));
+            return false;
+        }
+        if (!ok) {
+            *err = lineMsg(line, "bad value for " + k + ": " + shown[i].substr(shownEq + 1));
+            return false;
+        }
+    }
+    return true;
+}
+
 // tok: the tokens in KS C 5601; shown: the same as the source wrote them, for messages.
 bool parseRecord(const std::vector<std::string> &tok, const std::vector<std::string> &shown,
                  int line, Rec *r, std::string *err)
 {
-    const std::string &w = tok[0];
-    if (w.size() >= 2 && w.front() == '<' && w.back() == '>') {
-        if (!parseHex(w.substr(1, w.size() - 2), &r->word) || r->word.empty() ||
-            r->word.find('\0') != std::string::npos) {
-            *err = lineMsg(line, "bad hex word " + shown[0]);
-            return false;
-        }
-    } else if (!toJamo(w, &r->word)) {
-        *err = lineMsg(line, "word does not convert to the jamo code");
+    if (!parseWord(tok[0], shown[0], line, &r->word, err))
         return false;
-    }
     if (tok.size() < 2) {
         *err = lineMsg(line, "part of speech missing");
         return false;
@@ -620,50 +712,46 @@ bool parseRecord(const std::vector<std::string> &tok, const std::vector<std::str
         *err = lineMsg(line, "unknown part of speech " + shown[1]);
         return false;
     }
-    for (size_t i = 2; i < tok.size(); ++i) {
-        size_t eq = tok[i].find('=');
-        if (eq == std::string::npos) {
-            *err = lineMsg(line, "expected KEY=VALUE: " + shown[i]);
-            return false;
-        }
-        size_t shownEq = shown[i].find('=');
-        std::string k = tok[i].substr(0, eq), v = tok[i].substr(eq + 1);
-        const RecKey *rk = nullptr;
-        for (const RecKey &x : kRecKeys)
-            if (k == x.key)
-                rk = &x;
-        const Field *f = nullptr;
-        for (const Field &x : kFields)
-            if (k == x.key)
-                f = &x;
-        bool ok = false;
-        if (rk) {
-            ok = rk->read(v, rk->arg, &d);
-        } else if (f) {
-            int value = 0;
-            ok = fieldValue(*f, v, &value);
-            if (ok)
-                d.fields.push_back({f, value, shown[i]});
-        } else {
-            *err = lineMsg(line, "unknown key " + shown[i].substr(0, shownEq));
-            return false;
-        }
-        if (!ok) {
-            *err = lineMsg(line, "bad value for " + k + ": " + shown[i].substr(shownEq + 1));
-            return false;
-        }
-    }
+    if (!parseKeys(tok, shown, 2, kRecKeys, true, line, &d, err))
+        return false;
     r->attr[0] = d.minfSet ? d.minf
                            : static_cast<unsigned char>(d.pos | d.sound | (d.allo ? 0x80 : 0));
     r->line = line;
     return applyFields(&d, line, err);
 }
 
-bool parseHeaderKey(const std::string &k, const std::string &v, Header *h, std::string *err,
-                    int line)
+// WORD SUBWORD [KEY=VALUE]...: a record of a substitution dictionary.
+bool parseSubRecord(const std::vector<std::string> &tok, const std::vector<std::string> &shown,
+                    int line, Rec *r, std::string *err)
+{
+    if (!parseWord(tok[0], shown[0], line, &r->word, err))
+        return false;
+    if (tok.size() < 2) {
+        *err = lineMsg(line, "substitute missing");
+        return false;
+    }
+    if (!parseWord(tok[1], shown[1], line, &r->subWord, err))
+        return false;
+    Draft d;
+    d.r = r;
+    r->line = line;
+    return parseKeys(tok, shown, 2, kSubKeys, false, line, &d, err);
+}
+
+// Header keys of the bytes from 996 on, which a substitution dictionary keeps zero.
+const char *const kMorphHeaderKeys[] = {"mode",   "codetype", "editfreq",
+                                        "etyear", "etmonth",  "etdate"};
+
+bool parseHeaderKey(const std::string &k, const std::string &v, bool sub, Header *h,
+                    std::string *err, int line)
 {
     long n = 0;
     bool ok = true;
+    for (const char *m : kMorphHeaderKeys)
+        if (sub && k == m) {
+            *err = lineMsg(line, "a substitution dictionary has no header key " + k);
+            return false;
+        }
     if (k == "mode") {
         ok = v == "edit" || v == "packed";
         h->mode = v == "packed" ? 2 : 0;
@@ -707,8 +795,8 @@ bool parseHeaderKey(const std::string &k, const std::string &v, Header *h, std::
     return ok;
 }
 
-bool parseSource(const std::string &source, bool ksc, Header *h, std::vector<Rec> *recs,
-                 std::string *err)
+bool parseSource(const std::string &source, bool ksc, bool sub, Header *h,
+                 std::vector<Rec> *recs, std::string *err)
 {
     std::istringstream in(source);
     std::string raw;
@@ -739,12 +827,14 @@ bool parseSource(const std::string &source, bool ksc, Header *h, std::vector<Rec
                     v = text.substr(vb, ve - vb + 1);
                 }
             }
-            if (!parseHeaderKey(k, v, h, err, line))
+            if (!parseHeaderKey(k, v, sub, h, err, line))
                 return false;
             continue;
         }
         Rec r;
-        if (!parseRecord(splitBlanks(text), splitBlanks(raw), line, &r, err))
+        bool ok = sub ? parseSubRecord(splitBlanks(text), splitBlanks(raw), line, &r, err)
+                      : parseRecord(splitBlanks(text), splitBlanks(raw), line, &r, err);
+        if (!ok)
             return false;
         recs->push_back(r);
     }
@@ -765,8 +855,9 @@ void putText(std::string &f, long off, const std::string &text, size_t size)
         f[static_cast<size_t>(off) + i] = text[i];
 }
 
-std::string header(const Header &h, long recNum, int mode, long recDataPos, long recInfoPos,
-                   long cpArchivePos, long cpWordNum, long cpMrcifNum)
+// Bytes 0..995, which both kinds of dictionary share, with the kind's check string.
+std::string headerStart(const Header &h, long recNum, long recDataPos, long recInfoPos,
+                        const unsigned char *check, size_t checkSize)
 {
     std::string f(static_cast<size_t>(kHeadSize), '\0');
     put32(f, 0, kHeadSize);
@@ -786,8 +877,16 @@ std::string header(const Header &h, long recNum, int mode, long recDataPos, long
     put32(f, 816, h.opened);
     put8(f, 824, 19); // century of the two statistics times
     put8(f, 835, 19);
-    for (size_t i = 0; i < sizeof kCheckString; ++i)
-        put8(f, 912 + static_cast<long>(i), kCheckString[i]);
+    for (size_t i = 0; i < checkSize; ++i)
+        put8(f, 912 + static_cast<long>(i), check[i]);
+    return f;
+}
+
+std::string header(const Header &h, long recNum, int mode, long recDataPos, long recInfoPos,
+                   long cpArchivePos, long cpWordNum, long cpMrcifNum)
+{
+    std::string f =
+        headerStart(h, recNum, recDataPos, recInfoPos, kCheckString, sizeof kCheckString);
     put8(f, 996, h.etYear);
     put8(f, 997, h.etMonth);
     put8(f, 998, h.etDate);
@@ -824,6 +923,28 @@ void editRecord(std::string &f, const Rec &r, long locPos)
         f += r.sem;
         f.append(128 - r.sem.size(), '\0');
     }
+}
+
+// n, m, the word, the substitute and the 52-byte block: RecSt, three date
+// bytes, LocPos, the four part-of-speech bytes, four reserved words of -1 and
+// the 24-byte rule.
+void subRecord(std::string &f, const Rec &r, long locPos)
+{
+    append32(f, static_cast<long>(r.word.size()));
+    append32(f, static_cast<long>(r.subWord.size()));
+    f += r.word;
+    f += r.subWord;
+    append8(f, r.recSt);
+    f.append(3, '\0');
+    append32(f, locPos);
+    for (unsigned char b : r.pm)
+        append8(f, b);
+    for (int i = 0; i < 4; ++i)
+        append32(f, -1);
+    for (long v : r.rule)
+        append32(f, v);
+    append32(f, 0);
+    append32(f, 0);
 }
 
 // Jamo groups of a word, each one character (at most five bytes).
@@ -988,9 +1109,13 @@ bool build(const std::string &source, const Options &opt, std::string *file, std
 {
     Header h;
     std::vector<Rec> recs;
-    if (!parseSource(source, opt.ksc, &h, &recs, err))
+    if (!parseSource(source, opt.ksc, opt.sub, &h, &recs, err))
         return false;
     int mode = opt.mode >= 0 ? opt.mode : h.mode;
+    if (opt.sub && mode != 0) {
+        *err = "a substitution dictionary has one record layout";
+        return false;
+    }
     if (opt.mast)
         h.mast = opt.mast;
     std::stable_sort(recs.begin(), recs.end(), wordLess);
@@ -1103,7 +1228,11 @@ bool build(const std::string &source, const Options &opt, std::string *file, std
     } else {
         for (size_t i = 0; i < recs.size(); ++i) {
             lay.recPos.push_back(dataPos + static_cast<long>(data.size()));
-            editRecord(data, recs[i], recs[i].hasLocPos ? recs[i].locPos : static_cast<long>(i));
+            long loc = recs[i].hasLocPos ? recs[i].locPos : static_cast<long>(i);
+            if (opt.sub)
+                subRecord(data, recs[i], loc);
+            else
+                editRecord(data, recs[i], loc);
         }
     }
     lay.recDataPos = dataPos;
@@ -1115,8 +1244,10 @@ bool build(const std::string &source, const Options &opt, std::string *file, std
     for (long i = 0; i < blocks * kBlockSlots; ++i)
         append32(index, i < n ? lay.recPos[static_cast<size_t>(i)] : -1);
 
-    std::string f = header(h, n, mode, lay.recDataPos, lay.recInfoPos,
-                           mode == 2 ? lay.cpArchivePos : -1, cpWordNum, cpMrcifNum);
+    std::string f = opt.sub ? headerStart(h, n, lay.recDataPos, lay.recInfoPos, kSubCheckString,
+                                          sizeof kSubCheckString)
+                            : header(h, n, mode, lay.recDataPos, lay.recInfoPos,
+                                     mode == 2 ? lay.cpArchivePos : -1, cpWordNum, cpMrcifNum);
     f += tables;
     f += data;
     f += index;

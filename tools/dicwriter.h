@@ -1,4 +1,4 @@
-// Writer of morpheme dictionary files for tests and sample data.
+// Writer of morpheme and substitution dictionary files for tests and sample data.
 //
 // Source text, one item a line ('#' starts a comment line; a line of blanks
 // (space, tab, \v, \f, \r) is skipped):
@@ -71,6 +71,25 @@
 // stable sort, so homographs keep their source order); record i gets LocPos
 // i. The file is laid out as header | packed tables (packed mode) | records
 // | record-position index, every integer big-endian.
+//
+// Substitution dictionaries (Options::sub, mkdic --sub) take records of the
+// form
+//
+//   WORD SUBWORD [KEY=VALUE]...
+//
+// with WORD and SUBWORD written as WORD above. Record keys (values decimal or
+// 0x hex): pm_o pm_s (the parts of speech of the word and of the substitute,
+// a POS as above), pme_o pme_s (their expansion bytes), sbst stst ruleid
+// intruleid (the rule's category, state and two rule numbers, 32-bit), recst
+// and locpos as above. The header keys are those above up to "opened"; the
+// file has no mode, codetype, editfreq or edit date, and only the edit
+// layout. The header carries the substitution check string, bytes 996..1251
+// zero; a record is n, m (32-bit lengths), the word, the substitute, then a
+// 52-byte block: recst, three zero bytes, LocPos, pm_o pme_o pm_s pme_s, four
+// words of -1, sbst stst ruleid intruleid and two zero words, every integer
+// big-endian. Records sort as above, so that the ones of one word keep their
+// source order and LocPos orders them; the index is the same. Patches
+// "rec:I", "idx", "data" and file offsets apply.
 #ifndef KSP_TOOLS_DICWRITER_H
 #define KSP_TOOLS_DICWRITER_H
 
@@ -91,6 +110,7 @@ struct Patch {
 
 struct Options {
     int mode = -1;          // 0 edit, 2 packed; -1: the source's "!mode" (edit by default)
+    bool sub = false;       // a substitution dictionary
     bool ksc = false;       // the source is KS C 5601 bytes, not UTF-8
     int mast = 0;           // machine-state byte; 0: the source's or 'S'
     int blocks = -1;        // index blocks written; -1: as many as the records need

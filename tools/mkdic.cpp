@@ -1,7 +1,7 @@
-// mkdic: writes a morpheme dictionary file from a readable source (see
-// dicwriter.h for the source format).
+// mkdic: writes a morpheme or substitution dictionary file from a readable
+// source (see dicwriter.h for the source format).
 //
-//   mkdic [--edit|--packed] [--ksc] [--mast C] [--blocks N] [--truncate N]
+//   mkdic [--edit|--packed|--sub] [--ksc] [--mast C] [--blocks N] [--truncate N]
 //         [--cut N] [--patch BASE[+OFF]=HEX]... SOURCE OUTPUT
 #include <cstdio>
 #include <cstdlib>
@@ -16,7 +16,7 @@ namespace {
 int usage()
 {
     std::fprintf(stderr,
-                 "usage: mkdic [--edit|--packed] [--ksc] [--mast C] [--blocks N] "
+                 "usage: mkdic [--edit|--packed|--sub] [--ksc] [--mast C] [--blocks N] "
                  "[--truncate N] [--cut N] [--patch BASE[+OFF]=HEX]... SOURCE OUTPUT\n");
     return 2;
 }
@@ -42,6 +42,8 @@ int main(int argc, char **argv)
             opt.mode = 0;
         } else if (a == "--packed") {
             opt.mode = 2;
+        } else if (a == "--sub") {
+            opt.sub = true;
         } else if (a == "--ksc") {
             opt.ksc = true;
         } else if (a == "--mast" && more && std::strlen(argv[i + 1]) == 1) {

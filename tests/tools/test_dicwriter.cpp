@@ -128,6 +128,42 @@ TEST(DicWriter, PackedModeGolden)
     });
 }
 
+TEST(DicWriter, SubstitutionGolden)
+{
+    dicwriter::Options sub;
+    sub.sub = true;
+    std::string f = build("!dicname 치환\n!opened 7\n"
+                          "나비 나방 pm_o=noun pm_s=1 pme_s=48 sbst=5 stst=-1 ruleid=9 "
+                          "intruleid=250 recst=x\n"
+                          "<82a3> <82a5> sbst=1 pm_o=particle pme_o=0x80\n",
+                          sub);
+    ASSERT_EQ(f.size(), 1385u + 4 + 64512);
+    expectFields(f, {
+        {0, be(1252)}, {4, "Sn\x02\x01"}, {264, ksptest::ksc("치환")}, {684, be(0xFFFFFFFF)},
+        {688, be(1252)}, {692, be(1385)}, {696, be(0)}, {700, be(2)}, {816, be(7)},
+        {824, "\x13"}, {835, "\x13"},
+        {912, unhex("c0 cc b0 cd c0 ba 20 c7 fc c5 c2 bc d2 20 c4 a1 c8 af 20 bb e7 c0 fc c0 bb 20 "
+                    "bd c4 ba b0 c7 cf b1 e2 20 c0 a7 c7 d1 20 b0 aa c0 d4 b4 cf b4 d9 2e 0a")},
+        {962, std::string(1252 - 962, '\0')},
+        // records: n, m, word, substitute, then the block: RecSt, date, LocPos, the parts
+        // of speech, four reserved words, the rule
+        {1252, unhex("00000002 00000002 82a3 82a5 69000000 00000000 0c800000") +
+                   std::string(16, '\xff') + be(1) + std::string(20, '\0')},
+        {1316, unhex("00000004 00000005 84a389bd 84a389a3d7 78000000 00000001 01000130") +
+                   std::string(16, '\xff') + be(5) + be(0xFFFFFFFF) + be(9) + be(250) +
+                   std::string(8, '\0')},
+        {1385, be(1) + be(1252) + be(1316) + be(0xFFFFFFFF)},
+        {f.size() - 4, be(0xFFFFFFFF)},
+    });
+
+    std::string err, file;
+    for (const char *bad : {"!mode edit\n", "!etyear 3\n", "가\n", "가 나 minf=1\n",
+                            "가 나 pm_o=nothing\n", "가 나 sbst=0x100000000\n", "가 <> \n"})
+        EXPECT_FALSE(dicwriter::build(bad, sub, &file, &err)) << bad;
+    sub.mode = 2;
+    EXPECT_FALSE(dicwriter::build("가 나\n", sub, &file, &err)) << "one record layout";
+}
+
 TEST(DicWriter, SortsByJamoBytesKeepingHomographOrder)
 {
     // 과 (82 ad a3) sorts before 곡 (82 ad c2), although KS C 5601 orders them the
