@@ -1,16 +1,18 @@
 // Helpers of the dictionary tests: writer options, generated sources and the
-// state of a handle's loaded records.
+// state of a handle's records, for both kinds of dictionary.
 #ifndef KSP_TESTS_DICT_DIC_FIXTURE_H
 #define KSP_TESTS_DICT_DIC_FIXTURE_H
 
 #include <cstdio>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "dicwriter.h"
 #include "dict/_dic_h.h"
+#include "dict/_mrrd_h.h"
 
 namespace dictest {
 
@@ -30,13 +32,76 @@ inline dicwriter::Options patched(const std::string &spec, dicwriter::Options o 
     return o;
 }
 
-// LocPos of every loaded record along the list from HeadMrec.
-inline std::vector<int> loaded(const MdicH *h)
+inline dicwriter::Options sub(dicwriter::Options o = {})
+{
+    o.sub = true;
+    return o;
+}
+
+// The two kinds of dictionary alike: the record type, the list's ends, a
+// record's number and order.
+template <typename H>
+using RecOf = std::remove_pointer_t<decltype(H::TopRec)>;
+inline const Mrec *headOf(const MdicH *h) { return h->HeadMrec; }
+inline const Msrec *headOf(const MsdicH *h) { return h->HeadMsrec; }
+inline const Mrec *tailOf(const MdicH *h) { return h->TailMrec; }
+inline const Msrec *tailOf(const MsdicH *h) { return h->TailMsrec; }
+inline int locPos(const Mrec *r) { return r->LocPos; }
+inline int locPos(const Msrec *r) { return r->Msrif.LocPos; }
+inline int comp(const Mrec *a, const Mrec *b) { return CompMrec(a, b); }
+inline int comp(const Msrec *a, const Msrec *b) { return CompMsrec(a, b); }
+
+// LocPos of every loaded record along the list from its head.
+template <typename H>
+std::vector<int> loaded(const H *h)
 {
     std::vector<int> out;
-    for (const Mrec *r = h ? h->HeadMrec : nullptr; r && out.size() < 100000; r = r->Next)
-        out.push_back(r->LocPos);
+    for (auto r = h ? headOf(h) : nullptr; r && out.size() < 100000; r = r->Next)
+        out.push_back(locPos(r));
     return out;
+}
+
+template <typename H>
+std::vector<const RecOf<H> *> list(const H *h)
+{
+    std::vector<const RecOf<H> *> out;
+    for (auto r = headOf(h); r; r = r->Next)
+        out.push_back(r);
+    return out;
+}
+
+template <typename H>
+std::vector<const RecOf<H> *> backwards(const H *h)
+{
+    std::vector<const RecOf<H> *> out;
+    for (auto r = tailOf(h); r; r = r->Prev)
+        out.insert(out.begin(), r);
+    return out;
+}
+
+template <typename Rec>
+void inorder(const Rec *r, const Rec *parent, std::vector<const Rec *> *out)
+{
+    if (!r)
+        return;
+    EXPECT_EQ(r->Parent, parent);
+    inorder<Rec>(r->Left, r, out);
+    out->push_back(r);
+    inorder<Rec>(r->Right, r, out);
+}
+
+// The tree, read in order, is the list, read both ways, and RecNum counts it.
+template <typename H>
+void expectConsistent(const H *h)
+{
+    std::vector<const RecOf<H> *> tree;
+    inorder<RecOf<H>>(h->TopRec, nullptr, &tree);
+    std::vector<const RecOf<H> *> l = list(h);
+    EXPECT_EQ(tree, l);
+    EXPECT_EQ(backwards(h), l);
+    EXPECT_EQ(static_cast<int>(l.size()), h->RecNum);
+    for (size_t i = 1; i < l.size(); ++i)
+        EXPECT_LE(comp(l[i - 1], l[i]), 0) << i;
 }
 
 // Distinct jamo words in ascending order: one syllable (initial k / 14,

@@ -13,6 +13,8 @@
 #include "kit/hgk_mem.h"
 #include "support/ksc.h"
 
+using dictest::expectConsistent;
+using dictest::list;
 using dictest::wordOf;
 using ksptest::hex;
 
@@ -24,45 +26,6 @@ Mrec *rec(const std::string &word, int pumsa = 1)
     SetMrec_Word(r, word.c_str());
     SetMrcifPumsa(r, pumsa);
     return r;
-}
-
-std::vector<const Mrec *> list(const MdicH *h)
-{
-    std::vector<const Mrec *> out;
-    for (const Mrec *r = h->HeadMrec; r; r = r->Next)
-        out.push_back(r);
-    return out;
-}
-
-std::vector<const Mrec *> backwards(const MdicH *h)
-{
-    std::vector<const Mrec *> out;
-    for (const Mrec *r = h->TailMrec; r; r = r->Prev)
-        out.insert(out.begin(), r);
-    return out;
-}
-
-void inorder(const Mrec *r, const Mrec *parent, std::vector<const Mrec *> *out)
-{
-    if (!r)
-        return;
-    EXPECT_EQ(r->Parent, parent);
-    inorder(r->Left, r, out);
-    out->push_back(r);
-    inorder(r->Right, r, out);
-}
-
-// The tree, read in order, is the list, read both ways, and RecNum counts it.
-void expectConsistent(const MdicH *h)
-{
-    std::vector<const Mrec *> tree;
-    inorder(h->TopRec, nullptr, &tree);
-    std::vector<const Mrec *> l = list(h);
-    EXPECT_EQ(tree, l);
-    EXPECT_EQ(backwards(h), l);
-    EXPECT_EQ(static_cast<int>(l.size()), h->RecNum);
-    for (size_t i = 1; i < l.size(); ++i)
-        EXPECT_LE(CompMrec(l[i - 1], l[i]), 0) << i;
 }
 
 int depth(const Mrec *r)
