@@ -244,21 +244,10 @@ inline Mrec *DicDupRec(const Mrec *r) { return DupMrec(r); }
 inline Msrec *DicDupRec(const Msrec *r) { return DupMsrec(r); }
 inline int DicSetWord(Mrec *r, const char *w) { return SetMrec_Word(r, w); }
 inline int DicSetWord(Msrec *r, const char *w) { return SetMsrec_Word(r, w); }
-inline void DicListLinks(Mrec *r) { InitMrec_LinLink(r); }
-inline void DicListLinks(Msrec *r) { InitMsrec_LinLink(r); }
-inline void DicTreeLinks(Mrec *r) { InitMrec_BinLink(r); }
-inline void DicTreeLinks(Msrec *r) { InitMsrec_BinLink(r); }
-// Clears every link of the record and makes h its owner.
-inline void DicOwn(Mrec *r, MdicH *h)
-{
-    InitMrec_LinkInfo(r);
-    r->MdicH = h;
-}
-inline void DicOwn(Msrec *r, MsdicH *h)
-{
-    InitMsrec_LinkInfo(r);
-    r->MsdicH = h;
-}
+inline MdicH *&DicOwner(Mrec *r) { return r->MdicH; }
+inline MsdicH *&DicOwner(Msrec *r) { return r->MsdicH; }
+inline MdicH *DicOwner(const Mrec *r) { return r->MdicH; }
+inline MsdicH *DicOwner(const Msrec *r) { return r->MsdicH; }
 
 inline Mrec *&DicHead(MdicH *h) { return h->HeadMrec; }
 inline Msrec *&DicHead(MsdicH *h) { return h->HeadMsrec; }
@@ -333,6 +322,68 @@ inline int DicSeekRecords(MsdicH *h)
 // The record at the file's current position.
 inline Mrec *DicReadRec(MdicH *h) { return ReadMrec(h, h->DicIOMode); }
 inline Msrec *DicReadRec(MsdicH *h) { return ReadMsrec(h->hDicFile); }
+
+// --- links of a record ---
+
+template <typename Rec>
+int DicInitLinLink(Rec *r)
+{
+    if (!r)
+        return 0;
+    r->Prev = nullptr;
+    r->Next = nullptr;
+    return 1;
+}
+
+template <typename Rec>
+int DicInitBinLink(Rec *r)
+{
+    if (!r)
+        return 0;
+    r->Parent = nullptr;
+    r->Left = nullptr;
+    r->Right = nullptr;
+    return 1;
+}
+
+// Both groups of links and the owner cleared.
+template <typename Rec>
+int DicInitLinkInfo(Rec *r)
+{
+    if (!r)
+        return 0;
+    DicInitLinLink(r);
+    DicInitBinLink(r);
+    DicOwner(r) = nullptr;
+    return 1;
+}
+
+template <typename Rec, typename H>
+int DicSetOwner(Rec *r, H *h)
+{
+    if (!r || !h)
+        return 0;
+    DicOwner(r) = h;
+    return 1;
+}
+
+// What a copy of a record takes of its links besides the owner.
+enum DicDupLinks { DIC_DUP_NO_LINKS, DIC_DUP_LIST, DIC_DUP_ALL };
+
+template <typename Rec>
+void DicCopyLinks(Rec *d, const Rec *s, DicDupLinks links)
+{
+    DicOwner(d) = DicOwner(s);
+    if (links != DIC_DUP_NO_LINKS) {
+        d->Prev = s->Prev;
+        d->Next = s->Next;
+    }
+    if (links == DIC_DUP_ALL) {
+        d->Parent = s->Parent;
+        d->Left = s->Left;
+        d->Right = s->Right;
+    }
+}
 
 // The read-error box, the record freed; NULL.
 template <typename Rec>
@@ -471,7 +522,7 @@ int DicUnlinkTree(H *h)
     if (!h)
         return 0;
     for (DicRec<H> *r = DicHead(h); r; r = r->Next)
-        DicTreeLinks(r);
+        DicInitBinLink(r);
     return 1;
 }
 
@@ -526,6 +577,33 @@ int DicCentering(H *h)
     return h->TopRec ? 1 : 0;
 }
 
+// Hangs r as p's child on one side and links it beside p in the list: after
+// p on the right, before it on the left.
+template <typename H>
+void DicHang(H *h, DicRec<H> *p, DicRec<H> *r, bool right)
+{
+    r->Parent = p;
+    if (right) {
+        p->Right = r;
+        r->Prev = p;
+        r->Next = p->Next;
+        if (p->Next)
+            p->Next->Prev = r;
+        else
+            DicTail(h) = r;
+        p->Next = r;
+    } else {
+        p->Left = r;
+        r->Next = p;
+        r->Prev = p->Prev;
+        if (p->Prev)
+            p->Prev->Next = r;
+        else
+            DicHead(h) = r;
+        p->Prev = r;
+    }
+}
+
 // Links rec into the tree and the list in the kind's order; equal records go
 // after. A descent longer than the record count finds a broken tree.
 template <typename H>
@@ -533,7 +611,8 @@ int DicAdd(H *h, DicRec<H> *rec)
 {
     if (!h || !rec)
         return 0;
-    DicOwn(rec, h);
+    DicInitLinkInfo(rec);
+    DicOwner(rec) = h;
     if (!h->TopRec) {
         if (h->RecNum != 0)
             return 0;
@@ -548,26 +627,7 @@ int DicAdd(H *h, DicRec<H> *rec)
         if (child == node || (child && child == from) || depth > h->RecNum)
             return 0;
         if (!child) {
-            rec->Parent = node;
-            if (left) {
-                node->Left = rec;
-                rec->Next = node;
-                rec->Prev = node->Prev;
-                if (node->Prev)
-                    node->Prev->Next = rec;
-                else
-                    DicHead(h) = rec;
-                node->Prev = rec;
-            } else {
-                node->Right = rec;
-                rec->Prev = node;
-                rec->Next = node->Next;
-                if (node->Next)
-                    node->Next->Prev = rec;
-                else
-                    DicTail(h) = rec;
-                node->Next = rec;
-            }
+            DicHang(h, node, rec, !left);
             break;
         }
         from = node;
@@ -674,8 +734,8 @@ int DicUnlink(H *h, DicRec<H> *rec)
         rec->Next->Prev = rec->Prev;
     else
         DicTail(h) = rec->Prev;
-    DicListLinks(rec);
-    DicTreeLinks(rec);
+    DicInitLinLink(rec);
+    DicInitBinLink(rec);
     --h->RecNum;
     return 1;
 }
@@ -775,26 +835,7 @@ DicRec<H> *DicStepTo(H *h, DicRec<H> *p, int mid, bool right)
     DicRec<H> *r = nullptr;
     if (!DicPush(h, mid, &r))
         return nullptr;
-    r->Parent = p;
-    if (right) {
-        p->Right = r;
-        r->Prev = p;
-        r->Next = p->Next;
-        if (p->Next)
-            p->Next->Prev = r;
-        else
-            DicTail(h) = r;
-        p->Next = r;
-    } else {
-        p->Left = r;
-        r->Next = p;
-        r->Prev = p->Prev;
-        if (p->Prev)
-            p->Prev->Next = r;
-        else
-            DicHead(h) = r;
-        p->Prev = r;
-    }
+    DicHang(h, p, r, right);
     return r;
 }
 

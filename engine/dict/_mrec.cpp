@@ -6,9 +6,7 @@
 #include "dict/_dic_tpl.h"
 
 namespace {
-enum DupLinks { kNoLinks, kListLinks, kAllLinks };
-
-Mrec *dupMrec(const Mrec *rec, DupLinks links)
+Mrec *dupMrec(const Mrec *rec, DicDupLinks links)
 {
     if (!rec)
         return nullptr;
@@ -25,16 +23,7 @@ Mrec *dupMrec(const Mrec *rec, DupLinks links)
         FreeMrec(&d);
         return nullptr;
     }
-    d->MdicH = rec->MdicH;
-    if (links != kNoLinks) {
-        d->Prev = rec->Prev;
-        d->Next = rec->Next;
-    }
-    if (links == kAllLinks) {
-        d->Parent = rec->Parent;
-        d->Left = rec->Left;
-        d->Right = rec->Right;
-    }
+    DicCopyLinks(d, rec, links);
     return d;
 }
 
@@ -75,17 +64,17 @@ int ResetMrec(Mrec *rec)
 
 Mrec *DupMrec(const Mrec *rec)
 {
-    return dupMrec(rec, kNoLinks);
+    return dupMrec(rec, DIC_DUP_NO_LINKS);
 }
 
 Mrec *DupMrec_LinInfo(const Mrec *rec)
 {
-    return dupMrec(rec, kListLinks);
+    return dupMrec(rec, DIC_DUP_LIST);
 }
 
 Mrec *DupMrec_Full(const Mrec *rec)
 {
-    return dupMrec(rec, kAllLinks);
+    return dupMrec(rec, DIC_DUP_ALL);
 }
 
 Mrec *MakeMrec_JscString(const char *jsc)
@@ -146,42 +135,10 @@ int GetMrec_WordJscode(const Mrec *rec, int i)
     return isJamoByte(b) ? b : 0;
 }
 
-int SetMrec_MdicH(Mrec *rec, MdicH *dic)
-{
-    if (!rec || !dic)
-        return 0;
-    rec->MdicH = dic;
-    return 1;
-}
-
-int InitMrec_LinLink(Mrec *rec)
-{
-    if (!rec)
-        return 0;
-    rec->Prev = nullptr;
-    rec->Next = nullptr;
-    return 1;
-}
-
-int InitMrec_BinLink(Mrec *rec)
-{
-    if (!rec)
-        return 0;
-    rec->Parent = nullptr;
-    rec->Left = nullptr;
-    rec->Right = nullptr;
-    return 1;
-}
-
-int InitMrec_LinkInfo(Mrec *rec)
-{
-    if (!rec)
-        return 0;
-    InitMrec_LinLink(rec);
-    InitMrec_BinLink(rec);
-    rec->MdicH = nullptr;
-    return 1;
-}
+int SetMrec_MdicH(Mrec *rec, MdicH *dic) { return DicSetOwner(rec, dic); }
+int InitMrec_LinLink(Mrec *rec) { return DicInitLinLink(rec); }
+int InitMrec_BinLink(Mrec *rec) { return DicInitBinLink(rec); }
+int InitMrec_LinkInfo(Mrec *rec) { return DicInitLinkInfo(rec); }
 
 int CompMrec_Word(const Mrec *a, const Mrec *b)
 {

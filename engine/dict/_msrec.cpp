@@ -5,9 +5,7 @@
 #include "dict/_dic_tpl.h"
 
 namespace {
-enum DupLinks { kNoLinks, kListLinks, kAllLinks };
-
-Msrec *dupMsrec(const Msrec *rec, DupLinks links)
+Msrec *dupMsrec(const Msrec *rec, DicDupLinks links)
 {
     if (!rec)
         return nullptr;
@@ -19,16 +17,7 @@ Msrec *dupMsrec(const Msrec *rec, DupLinks links)
         return nullptr;
     }
     d->Msrif = rec->Msrif;
-    d->MsdicH = rec->MsdicH;
-    if (links != kNoLinks) {
-        d->Prev = rec->Prev;
-        d->Next = rec->Next;
-    }
-    if (links == kAllLinks) {
-        d->Parent = rec->Parent;
-        d->Left = rec->Left;
-        d->Right = rec->Right;
-    }
+    DicCopyLinks(d, rec, links);
     return d;
 }
 
@@ -72,9 +61,9 @@ int ResetMsrec(Msrec *rec)
     return InitMsrec(rec);
 }
 
-Msrec *DupMsrec(const Msrec *rec) { return dupMsrec(rec, kNoLinks); }
-Msrec *DupMsrec_LinInfo(const Msrec *rec) { return dupMsrec(rec, kListLinks); }
-Msrec *DupMsrec_Full(const Msrec *rec) { return dupMsrec(rec, kAllLinks); }
+Msrec *DupMsrec(const Msrec *rec) { return dupMsrec(rec, DIC_DUP_NO_LINKS); }
+Msrec *DupMsrec_LinInfo(const Msrec *rec) { return dupMsrec(rec, DIC_DUP_LIST); }
+Msrec *DupMsrec_Full(const Msrec *rec) { return dupMsrec(rec, DIC_DUP_ALL); }
 
 Msrec *MakeMsrec_KscString(const char *ksc, int form)
 {
@@ -114,42 +103,10 @@ int SetMsrec_Msrif(Msrec *rec, const Msrif *m)
     return 1;
 }
 
-int SetMsrec_MsdicH(Msrec *rec, MsdicH *dic)
-{
-    if (!rec || !dic)
-        return 0;
-    rec->MsdicH = dic;
-    return 1;
-}
-
-int InitMsrec_LinLink(Msrec *rec)
-{
-    if (!rec)
-        return 0;
-    rec->Prev = nullptr;
-    rec->Next = nullptr;
-    return 1;
-}
-
-int InitMsrec_BinLink(Msrec *rec)
-{
-    if (!rec)
-        return 0;
-    rec->Parent = nullptr;
-    rec->Left = nullptr;
-    rec->Right = nullptr;
-    return 1;
-}
-
-int InitMsrec_LinkInfo(Msrec *rec)
-{
-    if (!rec)
-        return 0;
-    InitMsrec_LinLink(rec);
-    InitMsrec_BinLink(rec);
-    rec->MsdicH = nullptr;
-    return 1;
-}
+int SetMsrec_MsdicH(Msrec *rec, MsdicH *dic) { return DicSetOwner(rec, dic); }
+int InitMsrec_LinLink(Msrec *rec) { return DicInitLinLink(rec); }
+int InitMsrec_BinLink(Msrec *rec) { return DicInitBinLink(rec); }
+int InitMsrec_LinkInfo(Msrec *rec) { return DicInitLinkInfo(rec); }
 
 int CompMsrec_Word(const Msrec *a, const Msrec *b)
 {
