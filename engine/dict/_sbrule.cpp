@@ -10,7 +10,8 @@ const SIDSet_LVAL kSubCat[] = {
     {SBST_NONE, "\xc3\xca\xb1\xe2\xb0\xaa"}, // 초기값
     {SBST_SPELLING, "\xb8\xc2\xc3\xe3\xb9\xfd\xbf\xeb"}, // 맞춤법용
     {SBST_JAMO, "\xb4\xea-\xc8\xa6\xbc\xd2\xb8\xae\xbf\xeb"}, // 닿-홀소리용
-    {SBST_VOWEL, "\xb8\xf0\xc0\xbd\xc1\xb6\xc8\xad\xbf\xeb(\xb0\xed\xc1\xa4\xc7\xfc)"}, // 모음조화용(고정형)
+    // 모음조화용(고정형)
+    {SBST_VOWEL, "\xb8\xf0\xc0\xbd\xc1\xb6\xc8\xad\xbf\xeb(\xb0\xed\xc1\xa4\xc7\xfc)"},
     {SBST_EU, "\xc0\xb8\xb7\xf9\xc1\xb6\xc8\xad(\xb0\xed\xc1\xa4\xc7\xfc)"}, // 으류조화(고정형)
     {SBST_REFINED, "\xbc\xf8\xc8\xad\xbf\xeb\xbe\xee\xbf\xeb"}, // 순화용어용
     {SBST_END, "\xc3\xca\xb1\xe2\xb0\xaa"}, // 초기값
@@ -96,5 +97,13 @@ Sbrln *DupSbrln(const Sbrln *n)
 
 int GetStrnInfo_PosSubCatID(int pos) { return GetSIDSetVal_LVAL(kSubCat, SBST_END, pos); }
 const char *GetStrnInfo_SubCatIDStrn(int id) { return ThrowSIDSetStrn_LVAL(kSubCat, SBST_END, id); }
-const char *GetStrnInfo_PosSubCatStrn(int pos) { return DragSIDSetStrn_LVAL(kSubCat, SBST_END, pos); }
-int GetStrnInfo_StrnSubCatID(const char *name) { return FindSIDSetStrn_LVAL(kSubCat, SBST_END, name); }
+
+const char *GetStrnInfo_PosSubCatStrn(int pos)
+{
+    return DragSIDSetStrn_LVAL(kSubCat, SBST_END, pos);
+}
+
+int GetStrnInfo_StrnSubCatID(const char *name)
+{
+    return FindSIDSetStrn_LVAL(kSubCat, SBST_END, name);
+}
