@@ -696,18 +696,24 @@ bool parseKeys(const std::vector<std::string> &tok, const std::vector<std::strin
     return true;
 }
 
-// tok: the tokens in KS C 5601; shown: the same as the source wrote them, for messages.
+// One record: WORD POS [KEY=VALUE]..., or WORD SUBWORD [KEY=VALUE]... in a
+// substitution dictionary. tok: the tokens in KS C 5601; shown: the same as
+// the source wrote them, for messages.
 bool parseRecord(const std::vector<std::string> &tok, const std::vector<std::string> &shown,
-                 int line, Rec *r, std::string *err)
+                 int line, bool sub, Rec *r, std::string *err)
 {
     if (!parseWord(tok[0], shown[0], line, &r->word, err))
         return false;
     if (tok.size() < 2) {
-        *err = lineMsg(line, "part of speech missing");
+        *err = lineMsg(line, sub ? "substitute missing" : "part of speech missing");
         return false;
     }
     Draft d;
     d.r = r;
+    r->line = line;
+    if (sub)
+        return parseWord(tok[1], shown[1], line, &r->subWord, err) &&
+               parseKeys(tok, shown, 2, kSubKeys, false, line, &d, err);
     if (!parsePos(tok[1], &d.pos)) {
         *err = lineMsg(line, "unknown part of speech " + shown[1]);
         return false;
@@ -716,26 +722,7 @@ bool parseRecord(const std::vector<std::string> &tok, const std::vector<std::str
         return false;
     r->attr[0] = d.minfSet ? d.minf
                            : static_cast<unsigned char>(d.pos | d.sound | (d.allo ? 0x80 : 0));
-    r->line = line;
     return applyFields(&d, line, err);
-}
-
-// WORD SUBWORD [KEY=VALUE]...: a record of a substitution dictionary.
-bool parseSubRecord(const std::vector<std::string> &tok, const std::vector<std::string> &shown,
-                    int line, Rec *r, std::string *err)
-{
-    if (!parseWord(tok[0], shown[0], line, &r->word, err))
-        return false;
-    if (tok.size() < 2) {
-        *err = lineMsg(line, "substitute missing");
-        return false;
-    }
-    if (!parseWord(tok[1], shown[1], line, &r->subWord, err))
-        return false;
-    Draft d;
-    d.r = r;
-    r->line = line;
-    return parseKeys(tok, shown, 2, kSubKeys, false, line, &d, err);
 }
 
 // Header keys of the bytes from 996 on, which a substitution dictionary keeps zero.
@@ -832,9 +819,7 @@ bool parseSource(const std::string &source, bool ksc, bool sub, Header *h,
             continue;
         }
         Rec r;
-        bool ok = sub ? parseSubRecord(splitBlanks(text), splitBlanks(raw), line, &r, err)
-                      : parseRecord(splitBlanks(text), splitBlanks(raw), line, &r, err);
-        if (!ok)
+        if (!parseRecord(splitBlanks(text), splitBlanks(raw), line, sub, &r, err))
             return false;
         recs->push_back(r);
     }
