@@ -132,6 +132,16 @@ inline std::string line(const std::string &jamo, const std::string &rest = "noun
     return s + "> " + rest + "\n";
 }
 
+// What f answers; what it printed goes to *out.
+template <typename F>
+auto quiet(std::string *out, F f)
+{
+    testing::internal::CaptureStdout();
+    auto r = f();
+    *out = testing::internal::GetCapturedStdout();
+    return r;
+}
+
 // n records, record k holding wordOf(k, n).
 inline std::string records(int n)
 {

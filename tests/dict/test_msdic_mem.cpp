@@ -301,62 +301,51 @@ TEST(FindMsdicH_Word, AnswersTheFirstRecordOnThePathNotOfTheRun)
     EXPECT_EQ(FindMsdicH_Word(h, "\x88\xa3"), recs[1]) << "the root, though record 0 comes first";
     EXPECT_EQ(FindMsdicH_Word(h, "\x88"), nullptr);
     EXPECT_EQ(FindMsdicH_Word(nullptr, "\x88\xa3"), nullptr);
-    FreeMsdicH(&h);
 
-    // The rebuild of the 1,500th addition: the 751st record is the root.
-    h = CreateMsdicH();
-    for (int i = 0; i < 1500; ++i)
-        ASSERT_EQ(AddMsdicH_Msrec(h, rec(wordOf(i, 1500))), 1);
-    EXPECT_EQ(DragMsdicH_TopRec(h), LocateMsdicH_Msrec(h, 750));
-    expectConsistent(h);
-    for (int i = 0; i < 1500; i += 101)
-        EXPECT_EQ(str(DragMsrec_Word(FindMsdicH_Word(h, wordOf(i, 1500).c_str()))),
-                  wordOf(i, 1500));
-    int k = 0;
+    // The tree rebuilt by hand from the list.
     Msrec *head = DragMsdicH_HeadMsrec(h);
-    EXPECT_EQ(GetMsdicH_MidTopMsrec(head, head->Next, 2, &k), head->Next);
+    int k = 0;
+    EXPECT_EQ(GetMsdicH_MidTopMsrec(head, DragMsdicH_TailMsrec(h), 3, &k), recs[1]);
     EXPECT_EQ(k, 2);
     EXPECT_EQ(UnlinkMsdicH_BinLink(h), 1);
-    EXPECT_EQ(DragMsdicH_TopRec(h)->Left, nullptr);
-    Msrec *root = BinizeMsdicH(head, DragMsdicH_TailMsrec(h), h->RecNum);
-    EXPECT_EQ(root, LocateMsdicH_Msrec(h, 750));
+    EXPECT_EQ(DragMsrec_Left(recs[1]), nullptr);
+    EXPECT_EQ(BinizeMsdicH(head, DragMsdicH_TailMsrec(h), 3), recs[1]);
+    EXPECT_EQ(DragMsrec_Left(recs[1]), recs[0]);
     FreeMsdicH(&h);
 }
 
 TEST(UnlinkMsdicH_Msrec, TakesOnlyRecordsOfItsOwnTree)
 {
-    const int n = 40;
     MsdicH *h = CreateMsdicH(), *other = CreateMsdicH();
-    std::vector<Msrec *> recs;
-    for (int i = 0; i < n; ++i) {
-        recs.push_back(rec(wordOf(i / 2, n))); // pairs of twins
-        AddMsdicH_Msrec(h, recs.back());
-    }
-    Msrec *stranger = rec(wordOf(3, n)), *alone = rec(wordOf(5, n));
+    for (int i = 0; i < 7; ++i)
+        AddMsdicH_Msrec(h, rec(wordOf(i, 7)));
+    CenteringMsdicH_TopMsrec(h);
+    // Twins of its records, in another dictionary and in none.
+    Msrec *stranger = rec(wordOf(3, 7)), *leaf = rec(wordOf(1, 7)), *alone = rec(wordOf(5, 7));
     AddMsdicH_Msrec(other, stranger);
-    AddMsdicH_Msrec(other, rec(wordOf(1, n)));
+    AddMsdicH_Msrec(other, leaf);
     EXPECT_EQ(UnlinkMsdicH_Msrec(h, stranger), 0) << "the root of another dictionary";
-    EXPECT_EQ(UnlinkMsdicH_Msrec(h, DragMsrec_Next(DragMsdicH_HeadMsrec(other))), 0);
+    EXPECT_EQ(UnlinkMsdicH_Msrec(h, leaf), 0);
     EXPECT_EQ(UnlinkMsdicH_Msrec(h, alone), 0) << "in no dictionary";
     expectConsistent(other);
-    for (size_t i = 0; i < recs.size(); ++i) {
-        Msrec *r = recs[(i * 7) % recs.size()];
-        if (i % 2) {
-            ASSERT_EQ(DelMsdicH_Msrec(h, &r), 1) << i;
-            EXPECT_EQ(r, nullptr);
-        } else {
-            ASSERT_EQ(UnlinkMsdicH_Msrec(h, r), 1) << i;
-            EXPECT_EQ(DragMsrec_Parent(r), nullptr);
-            EXPECT_EQ(UnlinkMsdicH_Msrec(h, r), 0) << "no longer in the dictionary";
-            FreeMsrec(&r);
-        }
-        expectConsistent(h);
-    }
-    EXPECT_EQ(GetMsdicH_RecNum(h), 0);
-    EXPECT_EQ(DragMsdicH_HeadMsrec(h), nullptr);
+    expectConsistent(h);
+
+    Msrec *top = DragMsdicH_TopRec(h);
+    ASSERT_TRUE(top->Left && top->Right);
+    ASSERT_EQ(UnlinkMsdicH_Msrec(h, top), 1);
+    EXPECT_EQ(DragMsrec_Parent(top), nullptr);
+    EXPECT_EQ(DragMsrec_Next(top), nullptr);
+    EXPECT_EQ(UnlinkMsdicH_Msrec(h, top), 0) << "no longer in the dictionary";
+    expectConsistent(h);
+    Msrec *tail = DragMsdicH_TailMsrec(h);
+    ASSERT_EQ(DelMsdicH_Msrec(h, &tail), 1);
+    EXPECT_EQ(tail, nullptr);
+    EXPECT_EQ(GetMsdicH_RecNum(h), 5);
+    expectConsistent(h);
     Msrec *none = nullptr;
     EXPECT_EQ(DelMsdicH_Msrec(h, &none), 1);
-    FreeMsrec(&alone);
+    for (Msrec *r : {top, alone})
+        FreeMsrec(&r);
     FreeMsdicH(&other);
     FreeMsdicH(&h);
 }

@@ -1,4 +1,4 @@
-// Substitution dictionary files made by the writer: opened, looked up by word and category, loaded, refused.
+// Substitution dictionary files from the writer: opened, looked up by word and category, refused.
 #include <string>
 #include <vector>
 
@@ -43,18 +43,7 @@ const char kThree[] = "가 갸\n나 냐\n다 댜\n";
 
 MsdicH *openQuiet(const std::string &path, std::string *out)
 {
-    testing::internal::CaptureStdout();
-    MsdicH *h = OpenMsdicH(path.c_str());
-    *out = testing::internal::GetCapturedStdout();
-    return h;
-}
-
-Msrec *findQuiet(MsdicH *h, const std::string &word, std::string *out)
-{
-    testing::internal::CaptureStdout();
-    Msrec *r = FindMsdicH_FkeyWord(h, word.c_str());
-    *out = testing::internal::GetCapturedStdout();
-    return r;
+    return dictest::quiet(out, [&] { return OpenMsdicH(path.c_str()); });
 }
 
 int locPosOf(const Msrec *r)
@@ -216,15 +205,16 @@ TEST(OpenMsdicH, CorruptRecordsFailTheLookUpsThatNeedThem)
         std::string out;
         MsdicH *h = openQuiet(writeDic(dir.file("s.dic"), c.src, c.opt), &out);
         ASSERT_NE(h, nullptr) << ksptest::utf8(out);
+        std::string da = jsc("다");
         for (int round = 0; round < 3; ++round) {
-            EXPECT_EQ(findQuiet(h, jsc("다"), &out), nullptr);
+            Msrec *r = dictest::quiet(
+                &out, [&] { return FindMsdicH_FkeyWordAndSbst(h, da.c_str(), SBST_SPELLING); });
+            EXPECT_EQ(r, nullptr);
             EXPECT_EQ(hex(out), hex(kRead)) << ksptest::utf8(out);
         }
-        testing::internal::CaptureStdout();
-        EXPECT_EQ(FindMsdicH_FkeyWordAndSbst(h, jsc("다").c_str(), 1), nullptr);
-        testing::internal::GetCapturedStdout();
         EXPECT_LE(loaded(h).size(), 1u) << "a refused record is never linked";
-        Msrec *r = findQuiet(h, jsc("가"), &out);
+        std::string ga = jsc("가");
+        Msrec *r = dictest::quiet(&out, [&] { return FindMsdicH_FkeyWord(h, ga.c_str()); });
         ASSERT_NE(r, nullptr) << "records the look-up does not need still load";
         EXPECT_EQ(locPosOf(r), 0);
         FreeMsdicH(&h);
@@ -441,7 +431,8 @@ TEST(MsdicH, FreshHandleAndAccessors)
     EXPECT_EQ(hex(h->DicCheck),
               "c0 cc b0 cd c0 ba 20 c7 fc c5 c2 bc d2 20 c4 a1 c8 af 20 bb e7 c0 fc c0 bb 20 bd c4 "
               "ba b0 c7 cf b1 e2 20 c0 a7 c7 d1 20 b0 aa c0 d4 b4 cf b4 d9 2e 0a");
-    EXPECT_EQ(std::string(MSDIC_CHECK_STRING), ksc("이것은 형태소 치환 사전을 식별하기 위한 값입니다.\n"));
+    EXPECT_EQ(std::string(MSDIC_CHECK_STRING),
+              ksc("이것은 형태소 치환 사전을 식별하기 위한 값입니다.\n"));
     EXPECT_EQ(std::string(reinterpret_cast<char *>(h->Reserved), sizeof h->Reserved),
               std::string(MSDIC_RESERVED_SIZE, '\0'));
 
