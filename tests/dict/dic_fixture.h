@@ -13,6 +13,7 @@
 #include "dicwriter.h"
 #include "dict/_dic_h.h"
 #include "dict/_mrrd_h.h"
+#include "support/msgbox.h"
 
 namespace dictest {
 
@@ -130,6 +131,28 @@ inline std::string line(const std::string &jamo, const std::string &rest = "noun
         s += b;
     }
     return s + "> " + rest + "\n";
+}
+
+// The boxes of a dictionary that cannot be read, and of index data that
+// cannot be read.
+inline std::string readBox() { return ksptest::box("사전을 읽는데 오류가 발생하였습니다.", "오류"); }
+inline std::string dataBox()
+{
+    return ksptest::box("데이터를 읽는데 오류가 발생하였습니다.", "경고");
+}
+
+// Words and the same words reversed by jamo-code characters.
+struct Reversal {
+    std::string word, reversed;
+};
+inline std::vector<Reversal> reversals()
+{
+    return {
+        {"\x94\xa3\xc2\x82\xb3", "\x82\xb3\x94\xa3\xc2"},         // 학교
+        {"\x85\xa3\xc9\xc2\x82\xa3", "\x82\xa3\x85\xa3\xc9\xc2"}, // 닭가
+        {"a\xe0\xf7\xd3\x82\xa3", "\x82\xa3\xe0\xf7\xd3" "a"},    // a漢가
+        {"\x89\xb4\xaa\xc9\xc2" "b", "b\x89\xb4\xaa\xc9\xc2"},     // 뷁b
+    };
 }
 
 // What f answers; what it printed goes to *out.

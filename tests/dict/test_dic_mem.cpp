@@ -165,21 +165,14 @@ TEST(BinizeMdicH, SmallTreesHaveTheirShape)
 
 TEST(MakeMdicH_RevMrec, ReversesWordsByJamoCharacters)
 {
-    struct Case {
-        std::string word, reversed;
-    } cases[] = {
-        {"\x94\xa3\xc2\x82\xb3", "\x82\xb3\x94\xa3\xc2"},       // 학교
-        {"\x85\xa3\xc9\xc2\x82\xa3", "\x82\xa3\x85\xa3\xc9\xc2"}, // 닭가
-        {"a\xe0\xf7\xd3\x82\xa3", "\x82\xa3\xe0\xf7\xd3" "a"},    // a漢가
-        {"\x89\xb4\xaa\xc9\xc2" "b", "b\x89\xb4\xaa\xc9\xc2"},     // 뷁b
-    };
+    const std::vector<dictest::Reversal> cases = dictest::reversals();
     MdicH *h = CreateMdicH();
-    for (const Case &c : cases)
+    for (const dictest::Reversal &c : cases)
         AddMdicH_Mrec(h, rec(c.word));
     MdicH *rev = MakeMdicH_RevMrec(h);
     ASSERT_NE(rev, nullptr);
     EXPECT_EQ(rev->RecNum, h->RecNum);
-    for (const Case &c : cases)
+    for (const dictest::Reversal &c : cases)
         EXPECT_NE(FindMdicH_Word(rev, c.reversed.c_str()), nullptr) << hex(c.reversed);
     expectConsistent(rev);
     FreeMdicH(&rev);

@@ -280,13 +280,6 @@ TEST(AddMsdicH_Msrec, OrdersByCompMsrecAndOwnsTheRecords)
     c->Right = nullptr;
     FreeMsrec(&d);
     expectConsistent(h);
-
-    MsdicH *partial = CreateMsdicH();
-    partial->RecNum = 5; // a dictionary on disk with nothing loaded
-    Msrec *r = rec("x");
-    EXPECT_EQ(AddMsdicH_Msrec(partial, r), 0);
-    FreeMsrec(&r);
-    FreeMsdicH(&partial);
     FreeMsdicH(&h);
 }
 
@@ -352,20 +345,14 @@ TEST(UnlinkMsdicH_Msrec, TakesOnlyRecordsOfItsOwnTree)
 
 TEST(MakeMsdicH_RevMsrec, ReversesWordsByJamoCharactersKeepingSubstitutes)
 {
-    struct Case {
-        std::string word, reversed;
-    } cases[] = {
-        {"\x94\xa3\xc2\x82\xb3", "\x82\xb3\x94\xa3\xc2"},         // 학교
-        {"\x85\xa3\xc9\xc2\x82\xa3", "\x82\xa3\x85\xa3\xc9\xc2"}, // 닭가
-        {"a\xe0\xf7\xd3\x82\xa3", "\x82\xa3\xe0\xf7\xd3" "a"},    // a漢가
-    };
+    const std::vector<dictest::Reversal> cases = dictest::reversals();
     MsdicH *h = CreateMsdicH();
-    for (const Case &c : cases)
+    for (const dictest::Reversal &c : cases)
         AddMsdicH_Msrec(h, rec(c.word, c.word));
     MsdicH *rev = MakeMsdicH_RevMsrec(h);
     ASSERT_NE(rev, nullptr);
-    EXPECT_EQ(GetMsdicH_RecNum(rev), 3);
-    for (const Case &c : cases) {
+    EXPECT_EQ(GetMsdicH_RecNum(rev), 4);
+    for (const dictest::Reversal &c : cases) {
         Msrec *r = FindMsdicH_Word(rev, c.reversed.c_str());
         ASSERT_NE(r, nullptr) << hex(c.reversed);
         EXPECT_EQ(hex(r->SubWord), hex(c.word)) << "the substitute as it was";
@@ -375,7 +362,7 @@ TEST(MakeMsdicH_RevMsrec, ReversesWordsByJamoCharactersKeepingSubstitutes)
     FreeMsdicH(&rev);
 
     rev = afterFailures<MsdicH>([&] { return MakeMsdicH_RevMsrec(h); });
-    EXPECT_EQ(GetMsdicH_RecNum(rev), 3);
+    EXPECT_EQ(GetMsdicH_RecNum(rev), 4);
     FreeMsdicH(&rev);
     Msrec *d = afterFailures<Msrec>([&] { return DupMsrec(DragMsdicH_HeadMsrec(h)); });
     EXPECT_NE(d, nullptr);

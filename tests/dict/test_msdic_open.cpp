@@ -29,8 +29,8 @@ using ksptest::writeDic;
 
 namespace {
 
-const std::string kRead = box("사전을 읽는데 오류가 발생하였습니다.", "오류");
-const std::string kData = box("데이터를 읽는데 오류가 발생하였습니다.", "경고");
+const std::string kRead = dictest::readBox();
+const std::string kData = dictest::dataBox();
 
 const char kSource[] = "!dicname 치환사전\n"
                        "!opened 0x105\n"
