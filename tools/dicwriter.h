@@ -81,10 +81,10 @@
 // 0x hex): pm_o pm_s (the parts of speech of the word and of the substitute,
 // a POS as above), pme_o pme_s (their expansion bytes), sbst stst ruleid
 // intruleid (the rule's category, state and two rule numbers, 32-bit), recst
-// and locpos as above. The header keys are those above up to "opened"; the
-// file has no mode, codetype, editfreq or edit date, and only the edit
-// layout. The header carries the substitution check string, bytes 996..1251
-// zero; a record is n, m (32-bit lengths), the word, the substitute, then a
+// and locpos as above. The header keys are those above but mode, codetype,
+// editfreq, etyear, etmonth and etdate: the header carries the substitution
+// check string and bytes 996..1251 zero, and there is one record layout. A
+// record is n, m (32-bit lengths), the word, the substitute, then a
 // 52-byte block: recst, three zero bytes, LocPos, pm_o pme_o pm_s pme_s, four
 // words of -1, sbst stst ruleid intruleid and two zero words, every integer
 // big-endian. Records sort as above, so that the ones of one word keep their
