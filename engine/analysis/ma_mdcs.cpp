@@ -29,12 +29,7 @@ const char kSection[] = "DICMAN";
 const char kNoUserFile[] = "\xbb\xe7\xbf\xeb\xc0\xda \xbb\xe7\xc0\xfc\xc0\xb8\xb7\xce \xc1\xf6"
                            "\xc1\xa4\xc7\xd1 \xc6\xc4\xc0\xcf\xc0\xcc \xbe\xf8\xbd\xc0\xb4\xcf\xb4\xd9.";
 
-// Profile values are read whole (the reader's largest buffer), so that a
-// long value fails below instead of being cut into another file's name.
-const int kValueSize = 1024;
-// A file name must fit 256 bytes with its terminator; a directory must be
-// shorter than 254 bytes.
-const int kNameSize = 256;
+// A directory must be shorter than 254 bytes.
 const int kDirLimit = 254;
 
 struct UserMsg {
@@ -67,30 +62,12 @@ const UserMsg kUserMsgs[] = {
 // 정의되지 않은 메시지
 const char kUndefinedMsg[] = "\xc1\xa4\xc0\xc7\xb5\xc7\xc1\xf6 \xbe\xca\xc0\xba \xb8\xde\xbd\xc3\xc1\xf6";
 
-void readValue(const char *profile, const char *key, char *buf)
-{
-    HGGetPrivateProfileString(kSection, key, "", buf, kValueSize, profile);
-}
-
-// base followed directly by value into name; false when the base is too
-// long or the name does not fit.
-bool joinName(const char *base, const char *value, char *name)
-{
-    int b = HGStrLen(base), v = HGStrLen(value);
-    if (b >= kDirLimit || b + v >= kNameSize)
-        return false;
-    HGMemCpy(name, base, static_cast<size_t>(b));
-    HGMemCpy(name + b, value, static_cast<size_t>(v));
-    name[b + v] = '\0';
-    return true;
-}
-
 // The dictionary named by base and value, or NULL as for a file that does
 // not open.
 MdicH *openDic(const char *base, const char *value)
 {
-    char name[kNameSize];
-    return joinName(base, value, name) ? OpenMdicH(name) : nullptr;
+    char name[DICMAN_NAME_SIZE];
+    return JoinDicman_Name(base, value, name) ? OpenMdicH(name) : nullptr;
 }
 
 // Merges the user lists USER1..USERn into a new user dictionary.
@@ -99,15 +76,15 @@ bool loadUserLists(MdcsH *set, const char *profile, const char *base, int n)
     set->User = CreateMdicH();
     if (!set->User)
         return false;
-    char value[kValueSize];
+    char value[DICMAN_VALUE_SIZE];
     for (int i = 1; i <= n; ++i) {
         char key[32];
         std::snprintf(key, sizeof key, "%s%d", "USER", i);
-        readValue(profile, key, value);
+        ReadDicman_Value(profile, key, value);
         if (HGStrLen(value) < 2)
             return false;
-        char name[kNameSize];
-        if (!joinName(base, value, name)) {
+        char name[DICMAN_NAME_SIZE];
+        if (!JoinDicman_Name(base, value, name)) {
             HGMsgConBox(HGMsgString(4), HGMSG_TITLE_ERROR, 0);
             return false;
         }
@@ -131,20 +108,15 @@ bool loadUserLists(MdcsH *set, const char *profile, const char *base, int n)
 
 bool loadSet(MdcsH *set, const char *profile, const char *dir, int mode)
 {
-    char base[kValueSize];
-    if (dir && *dir) {
-        if (HGStrLen(dir) >= kDirLimit)
-            return false; // as if the first dictionary did not open
-        HGStrCpy(base, dir);
-    } else {
-        readValue(profile, "PATH", base);
-    }
+    char base[DICMAN_VALUE_SIZE];
+    if (!ReadDicman_Base(profile, dir, base))
+        return false; // as if the first dictionary did not open
 
-    char value[kValueSize];
-    readValue(profile, "FREE", value);
+    char value[DICMAN_VALUE_SIZE];
+    ReadDicman_Value(profile, "FREE", value);
     if (!*value || !(set->Free = openDic(base, value)))
         return false;
-    readValue(profile, "BND", value);
+    ReadDicman_Value(profile, "BND", value);
     if (!*value || !(set->Bnd = openDic(base, value)))
         return false;
 
@@ -152,11 +124,11 @@ bool loadSet(MdcsH *set, const char *profile, const char *dir, int mode)
         static const char *const keys[3] = {"ADSF", "KLSF", "JLSF"};
         MdicH **slots[3] = {&set->Adsf, &set->Klsf, &set->Jlsf};
         for (int i = 0; i < 3; ++i) {
-            readValue(profile, keys[i], value);
+            ReadDicman_Value(profile, keys[i], value);
             if (*value && !(*slots[i] = openDic(base, value)))
                 return false;
         }
-        readValue(profile, "USERNUM", value);
+        ReadDicman_Value(profile, "USERNUM", value);
         if (*value) {
             int n = std::atoi(value);
             if (n < 1 || !loadUserLists(set, profile, base, n))
@@ -187,6 +159,34 @@ Mrec *findNoun(MdicH *dic, const char *jsc)
     return dic ? ControlIDNoun(FindMdicH_FkeyWord(dic, jsc)) : nullptr;
 }
 } // namespace
+
+void ReadDicman_Value(const char *profile, const char *key, char *buf)
+{
+    HGGetPrivateProfileString(kSection, key, "", buf, DICMAN_VALUE_SIZE, profile);
+}
+
+int ReadDicman_Base(const char *profile, const char *dir, char *base)
+{
+    if (!dir || !*dir) {
+        ReadDicman_Value(profile, "PATH", base);
+        return 1;
+    }
+    if (HGStrLen(dir) >= kDirLimit)
+        return 0;
+    HGStrCpy(base, dir);
+    return 1;
+}
+
+int JoinDicman_Name(const char *base, const char *value, char *name)
+{
+    int b = HGStrLen(base), v = HGStrLen(value);
+    if (b >= kDirLimit || b + v >= DICMAN_NAME_SIZE)
+        return 0;
+    HGMemCpy(name, base, static_cast<size_t>(b));
+    HGMemCpy(name + b, value, static_cast<size_t>(v));
+    name[b + v] = '\0';
+    return 1;
+}
 
 MdcsH *CreateMdcsH()
 {

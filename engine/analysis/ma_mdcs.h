@@ -33,6 +33,21 @@ MdicH *DragMdcsH_Jlsf(const MdcsH *set);
 // A set built from the profile's section "DICMAN"; file names are dir (or
 // "PATH" when dir is NULL or empty) followed directly by the key's value.
 // Mode 2 also opens the refined-term dictionaries and the user lists.
+// Names of section "DICMAN", shared by its loaders. Values are read whole
+// (the profile reader's largest buffer), so that a long value fails instead
+// of being cut into another file's name; a file name fits 256 bytes with its
+// terminator.
+constexpr int DICMAN_VALUE_SIZE = 1024;
+constexpr int DICMAN_NAME_SIZE = 256;
+// The key's value into buf (DICMAN_VALUE_SIZE bytes), "" when absent.
+void ReadDicman_Value(const char *profile, const char *key, char *buf);
+// The directory names are taken in: dir, or "PATH" when dir is NULL or
+// empty; 0 for a dir of 254 bytes or more.
+int ReadDicman_Base(const char *profile, const char *dir, char *base);
+// base followed directly by value into name (DICMAN_NAME_SIZE bytes); 0
+// when base is 254 bytes or more or the name does not fit.
+int JoinDicman_Name(const char *base, const char *value, char *name);
+
 MdcsH *LoadMdcsH_Ext(const char *profile, const char *dir, int mode);
 MdcsH *LoadMdcsH(const char *profile, int mode);
 int UnLoadMdcsH(MdcsH *set);
