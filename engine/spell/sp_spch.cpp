@@ -9,7 +9,7 @@ namespace {
 bool releaseMembers(SpcH *h)
 {
     return ResetMrpH(h) && ResetMdicH(&h->Attach) && ResetMdicH(&h->Space) &&
-           ResetMdicH(&h->Ignore);
+           ResetMdicH(&h->Ignore) && ResetSrcln(&h->Result) && ResetIgrln(&h->IgnoreOnce);
 }
 } // namespace
 
@@ -26,7 +26,8 @@ int InitSpcH(SpcH *h)
     if (!h)
         return 0;
     return InitMrpH(h) && InitMdicH(&h->Attach) && InitMdicH(&h->Space) &&
-           InitMdicH(&h->Ignore) && SetScopt_Default(h);
+           InitMdicH(&h->Ignore) && SetScopt_Default(h) && InitSrcln(&h->Result) &&
+           InitIgrln(&h->IgnoreOnce);
 }
 
 int FreeSpcH(SpcH **ph)
@@ -56,3 +57,5 @@ HG_PLAIN_ADDR(MdicH *, DragSpcH_MdicH_Attach, SpcH, Attach)
 HG_PLAIN_ADDR(MdicH *, DragSpcH_MdicH_Space, SpcH, Space)
 HG_PLAIN_ADDR(MdicH *, DragSpcH_MdicH_Ignore, SpcH, Ignore)
 HG_PLAIN_ADDR(Scopt *, DragSpcH_Scopt, SpcH, Options)
+HG_PLAIN_ADDR(Srcln *, DragSpcH_Srcln, SpcH, Result)
+HG_PLAIN_ADDR(Igrln *, DragSpcH_Igrln, SpcH, IgnoreOnce)

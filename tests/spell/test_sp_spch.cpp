@@ -32,6 +32,12 @@ void expectEmpty(SpcH *h)
         EXPECT_EQ(GetMdicH_RecNum(list), 0);
         EXPECT_EQ(DragMdicH_HeadMrec(list), nullptr);
     }
+    const Srcln *result = DragSpcH_Srcln(h);
+    EXPECT_EQ(GetSrcln_LinkNum(result), 0);
+    EXPECT_EQ(GetSrcln_ErrorSt(result), 0);
+    EXPECT_EQ(GetSrcln_SPos(result), -1);
+    EXPECT_EQ(GetIgrln_LinkNum(DragSpcH_Igrln(h)), 0);
+    EXPECT_EQ(DragIgrln_Head(DragSpcH_Igrln(h)), nullptr);
     EXPECT_EQ(GetScopt_LowLevelRep_Exc(h), 1);
     EXPECT_EQ(GetScopt_CpNounDiv(h), 0);
     EXPECT_EQ(GetMaopt_Guess_Inc(DragMrpH_Maopt(h)), 0);
@@ -57,6 +63,8 @@ TEST(SpcH, CreatedEmptyAndFreed)
     EXPECT_EQ(DragSpcH_MdicH_Space(nullptr), nullptr);
     EXPECT_EQ(DragSpcH_MdicH_Ignore(nullptr), nullptr);
     EXPECT_EQ(DragSpcH_Scopt(nullptr), nullptr);
+    EXPECT_EQ(DragSpcH_Srcln(nullptr), nullptr);
+    EXPECT_EQ(DragSpcH_Igrln(nullptr), nullptr);
 }
 
 TEST(SpcH, ResetEmptiesTheListsAndRestoresTheDefaults)
@@ -66,6 +74,8 @@ TEST(SpcH, ResetEmptiesTheListsAndRestoresTheDefaults)
     addWord(DragSpcH_MdicH_Attach(h), "학교생활");
     addWord(DragSpcH_MdicH_Space(h), "학교 생활");
     addWord(DragSpcH_MdicH_Ignore(h), "사과");
+    ASSERT_EQ(AddSrcln_Word(DragSpcH_Srcln(h), jsc("사과").c_str(), 0), 1);
+    ASSERT_EQ(AddIgrln_PosLen(DragSpcH_Igrln(h), 4, 2), 1);
     SetScopt_NonReplaceDo(h, 1);
     SetScopt_LowLevelRep_Exc(h, 0);
     SetScopt_CpNounDiv(h, 1);
