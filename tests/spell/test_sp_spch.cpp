@@ -6,24 +6,29 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis/ma_anal.h"
+#include "analysis/mr_mrsln.h"
 #include "dict/_dic_mem.h"
 #include "dict/_dic_rd.h"
 #include "dict/rd_fkey.h"
+#include "dict/rd_mem.h"
 #include "kit/hgk_mem.h"
 #include "spell/sp_spch.h"
 #include "support/dicfile.h"
 #include "support/jamo.h"
+#include "support/ksc.h"
 #include "support/msgbox.h"
 #include "support/tempdir.h"
 
 using ksptest::box;
 using ksptest::jsc;
+using ksptest::ksc;
 using ksptest::writeDic;
 
 namespace {
 
-const char kFree[] = "사과 noun\n사글세 noun\n삭월세 noun expn=1\n학교 noun\n";
-const char kBnd[] = "를 particle\n을 particle\n";
+const char kFree[] = "사과 noun sound=v\n사글세 noun\n삭월세 noun expn=1\n학교 noun\n";
+const char kBnd[] = "를 particle sound=v\n을 particle sound=c\n";
 const char kSub[] = "삭월세 사글세 pm_o=noun pm_s=noun sbst=1\n";
 const std::string kDics = "FREE=free.dic\nBND=bnd.dic\n";
 
@@ -40,7 +45,8 @@ dicwriter::Options subOptions()
 }
 
 // A directory holding free.dic, bnd.dic, sub.dic and sub0.dic (a
-// substitution dictionary without records) under prefix.
+// substitution dictionary without records); writeAll writes them again
+// under names that begin with a prefix.
 struct DicDir {
     ksptest::TempDir dir;
     std::string base = dir.path() + "/";
@@ -194,7 +200,14 @@ TEST(LoadSpcH, OpensTheAnalyserAndTheSubstitutionDictionary)
     EXPECT_EQ(GetScopt_LowLevelRep_Exc(h), 1);
     EXPECT_EQ(GetScopt_Hcdm(h), 1);
 
+    // The handle serves as the analyser's.
+    Mrsln *readings = nullptr;
+    EXPECT_GT(AnalMrp_KscHng(h, ksc("사과를").c_str(), &readings), 0);
+    FreeMrsln(&readings);
+
     // Emptied, the handle holds nothing and reads the defaults.
+    ASSERT_EQ(AddMsdicH_Msrec(DragSpcH_MsdicH_Replace(h), MakeMsrec_JscString(jsc("사과").c_str())),
+              1);
     ASSERT_EQ(AddSrcln_Word(DragSpcH_Srcln(h), jsc("사과").c_str(), 0), 1);
     ASSERT_EQ(AddIgrln_PosLen(DragSpcH_Igrln(h), 0, 2), 1);
     addWord(DragSpcH_MdicH_Ignore(h), "학교");
