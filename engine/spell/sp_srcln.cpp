@@ -12,9 +12,9 @@ namespace {
 // Internal rule ids whose suggestions take a comment of their own.
 constexpr int kSpaceRuleFirst = 101, kSpaceRuleLast = 200;
 constexpr int kArchaicRuleFirst = 201, kArchaicRuleLast = 300;
-// What a grammar or confusable-link rule becomes in a result: category 1 and
-// rule type 4.
-constexpr int kResultSbst = 1, kResultStst = 4;
+// What a grammar or confusable-link rule becomes in a result: the spelling
+// category and rule type 4.
+constexpr int kResultStst = 4;
 constexpr int kUnsetStst = -1;
 // Rule types an item keeps; any other is stored as 0.
 constexpr int kRuleTypeFirst = 0, kRuleTypeLast = 5;
@@ -32,11 +32,11 @@ void applyCommentRules(Sprec *s)
     } else if (within(r.IntRuleID, kArchaicRuleFirst, kArchaicRuleLast)) {
         s->CmtID = SPCUIM_ARCHAIC;
     } else if (s->CmtID == SPCUIM_GRAMMAR && r.RuleID > 0) {
-        r.Sbst = kResultSbst;
+        r.Sbst = SBST_SPELLING;
         if (r.Stst == kUnsetStst)
             r.Stst = kResultStst;
     } else if (s->CmtID == SPCUIM_CONFUSABLE && r.RuleID > 0) {
-        r.Sbst = kResultSbst;
+        r.Sbst = SBST_SPELLING;
         r.Stst = kResultStst;
     }
 }
