@@ -372,6 +372,7 @@ struct Field {
 
 // In the order they are applied: each after the fields its family depends on.
 const Field kFields[] = {
+    {"nonstd", FieldKind::Flag, SetMrcifNonStandard, IsMrcifNonStandard, nullptr},
     {"bound", FieldKind::Value, SetMrcifBoundMorpType, GetMrcifBoundMorpType, nullptr},
     {"hvary", FieldKind::Flag, SetMrcifBNM_HVary, IsMrcifBNM_HVary, nullptr},
     {"vsf", FieldKind::List, [](Mrcif *m, int v) { return SetMrcifVSFState(m, v, 1); },

@@ -28,6 +28,7 @@
 // a number (the field's bits, unshifted); a list joins them with ','; a flag
 // is 0 or 1. A field that does not read back as given once the record is
 // complete (another field changed it) is refused.
+//   nonstd    flag: a non-standard word (every record)
 //   bound     bound type: gen vowel avoid y (vw and y set it as well)
 //   hvary     flag: H-variation of auxiliaries, endings, pre-final endings
 //   vsf       list: suffixes a free morpheme takes: 하다 되다 스럽다 대다

@@ -190,6 +190,9 @@ TEST(DicWriter, NamedValuesWriteTheirRawBytes)
         const char *record, *named, *raw;
     } cases[] = {
         {"가 ending", "sound=any", "sound=96"},
+        {"가 noun", "nonstd=1", "expn=0x01"},
+        {"가 ending", "nonstd=1 bound=y", "expn=0x07"},
+        {"가 noun", "vsf=하다 nonstd=1", "expn=0x81"},
         {"가 ending", "bound=gen", "expn=0"},
         {"가 ending", "bound=vowel", "expn=0x02"},
         {"가 ending", "bound=avoid", "expn=0x04"},
