@@ -1,6 +1,8 @@
 // The bundled sample dictionaries: they open through the profile beside them with every
 // record of their sources, their irregular stems come with the altered stems the rules
-// need, and their closed-class records read back with the attributes the rules test.
+// need, their closed-class records read back with the attributes the rules test, and
+// every non-standard or refined word has the substitutions the checker looks for.
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <set>
@@ -10,8 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis/ma_find.h"
 #include "analysis/ma_mdcs.h"
 #include "analysis/ma_mrph.h"
+#include "dict/__bres_.h"
 #include "dict/__conn_.h"
 #include "dict/__expn_.h"
 #include "dict/__furt_.h"
@@ -20,6 +24,10 @@
 #include "dict/_mrcif.h"
 #include "dict/_mrec.h"
 #include "dict/_mrec_rd.h"
+#include "dict/_msrec.h"
+#include "dict/rd_file.h"
+#include "dict/rd_fkey.h"
+#include "kit/__ui_gen.h"
 #include "kit/hgk_mem.h"
 #include "support/jamo.h"
 #include "support/ksc.h"
@@ -45,6 +53,21 @@ int sourceRecords(const std::string &name)
     }
     return n;
 }
+
+// The file name a key of the profile's section DICMAN gives ("" for none).
+std::string profileName(const char *key)
+{
+    char buf[1024] = "";
+    HGGetPrivateProfileString("DICMAN", key, "", buf, sizeof buf, (kDir + "kspprof.ini").c_str());
+    return buf;
+}
+
+// The substitution dictionary the profile names, opened as the checker opens it: on disk,
+// its records read as look-ups need them.
+struct SubDic {
+    MsdicH *d = OpenMsdicH((kDir + profileName("SUB")).c_str());
+    ~SubDic() { FreeMsdicH(&d); }
+};
 
 // A dictionary read whole, its records by word in file order.
 struct Loaded {
@@ -78,6 +101,12 @@ TEST(SampleDictionaries, OpenThroughTheirProfileWithEveryRecord)
     EXPECT_EQ(free, sourceRecords("free.src"));
     EXPECT_GE(free, 2000);
     EXPECT_EQ(GetMdicH_RecNum(DragMdcsH_Bnd(set)), sourceRecords("bnd.src"));
+    EXPECT_EQ(GetMdicH_RecNum(DragMdcsH_Adsf(set)), sourceRecords("adsf.src"));
+    EXPECT_EQ(GetMdicH_RecNum(DragMdcsH_Klsf(set)), sourceRecords("klsf.src"));
+    EXPECT_EQ(GetMdicH_RecNum(DragMdcsH_Jlsf(set)), sourceRecords("jlsf.src"));
+    SubDic sub;
+    ASSERT_NE(sub.d, nullptr);
+    EXPECT_EQ(GetMsdicH_RecNum(sub.d), sourceRecords("sub.src"));
 }
 
 // Every basic stem of an irregular class has its altered stems as records of the same class
@@ -212,6 +241,148 @@ TEST(SampleDictionaries, ClosedClassesReadBackAsTheRulesNeedThem)
     auto range = b.byWord.equal_range(jsc("이"));
     ASSERT_NE(range.first, range.second);
     EXPECT_EQ(GetMrcifPumsa(range.first->second), 12);
+}
+
+bool boundPumsa(int p)
+{
+    return p == PUMSA_AUX || (p >= PUMSA_PARTICLE && p <= PUMSA_PREFIX);
+}
+
+// The refined-term types of a record by kind (administrative, Korean-language,
+// Japanese-style), each as 0 to 3.
+std::vector<int> refinedTypes(const Mrec *r)
+{
+    return {GetMrcifSoftAdminType(r), GetMrcifSoftKoLangType(r) >> 2,
+            GetMrcifSoftJpLangType(r) >> 4};
+}
+
+// Each non-standard word (category 1) and refined term (category 5) with its substitutes
+// in the order offered: the word carries its mark where the checker reads it (a refined
+// term also in the refined-term dictionary of its kind, written alike), and each
+// substitute is what the checker takes for a content word (the first record in the free
+// dictionary has the part of speech pm_s) or for a particle or an ending (a record of
+// the bound dictionary of that part of speech). Every marked record of the dictionaries
+// has its row, and the rows hold every substitution record.
+TEST(SampleDictionaries, MarkedWordsHaveTheirSubstitutions)
+{
+    const int N = PUMSA_NOUN, V = PUMSA_VERB, P = PUMSA_PARTICLE, E = PUMSA_ENDING;
+    const int S = SBST_SPELLING, R = SBST_REFINED;
+    struct Case {
+        const char *word; // UTF-8, or jamo bytes when raw (the substitutes too)
+        bool raw;
+        int sbst, pm_o, pm_s;
+        std::vector<const char *> subs;
+        int intRule; // of a refined term: 3, the kind (1 to 3), 1 + its type (1 to 3)
+    } cases[] = {
+        {"삭월세", false, S, N, N, {"사글세"}, 0},
+        {"설겆이", false, S, N, N, {"설거지"}, 0},
+        {"오랫만", false, S, N, N, {"오랜만"}, 0},
+        {"역활", false, S, N, N, {"역할"}, 0},
+        {"눈쌀", false, S, N, N, {"눈살"}, 0},
+        {"바램", false, S, N, N, {"바람"}, 0},
+        {"설레임", false, S, N, N, {"설렘"}, 0},
+        {"가르키", false, S, V, V, {"가르치", "가리키"}, 0},
+        // 가르ㅋ: 가르ㅊ, 가리ㅋ
+        {"\x82\xa3\x87\xbb\x91", true, S, V, V, {"\x82\xa3\x87\xbb\x90", "\x82\xa3\x87\xbd\x91"}, 0},
+        {"이라구", false, S, P, P, {"이라고"}, 0},
+        {"라구", false, S, P, P, {"라고"}, 0},
+        {"을께", false, S, E, E, {"을게"}, 0},
+        {"\xc9\x83\xaa", true, S, E, E, {"\xc9\x82\xaa"}, 0}, // ㄹ께: ㄹ게
+        {"을려고", false, S, E, E, {"으려고"}, 0},
+        {"\xc9\x87\xab\x82\xad", true, S, E, E, {"\x87\xab\x82\xad"}, 0}, // ㄹ려고: 려고
+        {"내역", false, R, N, N, {"명세"}, 312},
+        {"금번", false, R, N, N, {"이번"}, 313},
+        {"금일", false, R, N, N, {"오늘"}, 314},
+        {"레시피", false, R, N, N, {"조리법"}, 322},
+        {"메뉴", false, R, N, N, {"차림표"}, 323},
+        {"리플", false, R, N, N, {"댓글"}, 324},
+        {"기스", false, R, N, N, {"흠"}, 332},
+        {"벤또", false, R, N, N, {"도시락"}, 333},
+        {"구좌", false, R, N, N, {"계좌"}, 334},
+    };
+    ksptest::Lexicon lx(kDir);
+    ASSERT_NE(lx.h, nullptr);
+    MdcsH *set = lx.set();
+    MdicH *refined[] = {DragMdcsH_Adsf(set), DragMdcsH_Klsf(set), DragMdcsH_Jlsf(set)};
+    SubDic sub;
+    ASSERT_NE(sub.d, nullptr);
+    std::set<std::pair<std::string, int>> rows; // word, category
+    int records = 0;
+    for (const Case &c : cases) {
+        auto j = [&](const char *s) { return c.raw ? std::string(s) : jsc(s); };
+        std::string w = j(c.word), at = c.raw ? ksptest::hex(w) : c.word;
+        rows.emplace(w, c.sbst);
+        records += static_cast<int>(c.subs.size());
+        // The word's records, all of this row.
+        std::vector<Msrec *> run;
+        for (Msrec *r = FindMsdicH_FkeyWord(sub.d, w.c_str()); r && w == DragMsrec_Word(r);
+             r = DragMsrec_Next(r))
+            run.push_back(r);
+        ASSERT_EQ(run.size(), c.subs.size()) << at;
+        EXPECT_EQ(FindMsdicH_FkeyWordAndSbst(sub.d, w.c_str(), c.sbst), run[0]) << at;
+        for (size_t i = 0; i < run.size(); ++i) {
+            const Msrif *m = DragMsrec_Msrif(run[i]);
+            EXPECT_EQ(DragMsrec_SubWord(run[i]), j(c.subs[i])) << at << " " << i;
+            EXPECT_EQ(m->Sbrule.Sbst, c.sbst) << at;
+            EXPECT_EQ(m->Pm_o, c.pm_o) << at;
+            EXPECT_EQ(m->Pm_s, c.pm_s) << at;
+            EXPECT_EQ(m->Sbrule.IntRuleID, c.intRule) << at;
+        }
+        // The word, marked: its record of part of speech pm_o, in the free dictionary (a
+        // content word) or the bound one.
+        const Mrec *src = FindMrpDic_JscPumsa(lx.h, w.c_str(), c.pm_o);
+        ASSERT_NE(src, nullptr) << at;
+        if (c.sbst == S) {
+            EXPECT_EQ(IsMrcifNonStandard(src), 1) << at;
+        } else {
+            int kind = c.intRule / 10 - 30, type = c.intRule % 10 - 1;
+            ASSERT_TRUE(c.intRule / 100 == 3 && kind >= 1 && kind <= 3 && type >= 1 && type <= 3)
+                << at << " " << c.intRule;
+            std::vector<int> want(3, 0);
+            want[static_cast<size_t>(kind - 1)] = type;
+            EXPECT_EQ(refinedTypes(src), want) << at;
+            const Mrec *ref = FindMdicH_FkeyWord(refined[kind - 1], w.c_str());
+            ASSERT_NE(ref, nullptr) << at << " is not in the refined-term dictionary of its kind";
+            EXPECT_EQ(std::memcmp(&ref->Minf, &src->Minf, sizeof(Mrcif) - offsetof(Mrcif, Minf)), 0)
+                << at << " is written otherwise in the free dictionary";
+        }
+        // Its substitutes, standard words.
+        for (const char *s : c.subs) {
+            std::string sw = j(s);
+            const Mrec *t = boundPumsa(c.pm_s)
+                                ? FindBndMrpDic_JscPumsa(DragMdcsH_Bnd(set), sw.c_str(), c.pm_s)
+                                : FindMdicH_FkeyWord(DragMdcsH_Free(set), sw.c_str());
+            ASSERT_NE(t, nullptr) << at << ": " << ksptest::hex(sw);
+            EXPECT_EQ(GetMrcifPumsa(t), c.pm_s) << at << ": " << ksptest::hex(sw);
+            EXPECT_EQ(IsMrcifNonStandard(t) + IsMrcifSoftType(t), 0) << at << ": " << ksptest::hex(sw);
+        }
+    }
+    EXPECT_EQ(GetMsdicH_RecNum(sub.d), records) << "substitution records without a row";
+
+    for (const char *file : {"free.dic", "bnd.dic"}) {
+        Loaded d(file);
+        ASSERT_NE(d.d, nullptr) << file;
+        for (const auto &e : d.byWord) {
+            if (IsMrcifNonStandard(e.second)) {
+                EXPECT_TRUE(rows.count({e.first, S})) << file << ": " << ksptest::hex(e.first);
+            }
+            if (IsMrcifSoftType(e.second)) {
+                EXPECT_TRUE(rows.count({e.first, R})) << file << ": " << ksptest::hex(e.first);
+            }
+        }
+    }
+    const char *kinds[] = {"ADSF", "KLSF", "JLSF"};
+    for (size_t k = 0; k < 3; ++k) {
+        Loaded d(profileName(kinds[k]));
+        ASSERT_NE(d.d, nullptr) << kinds[k];
+        EXPECT_FALSE(d.byWord.empty()) << kinds[k];
+        for (const auto &e : d.byWord) {
+            std::vector<int> types = refinedTypes(e.second);
+            for (size_t i = 0; i < 3; ++i)
+                EXPECT_EQ(types[i] != 0, i == k) << kinds[k] << ": " << ksptest::hex(e.first);
+            EXPECT_TRUE(rows.count({e.first, R})) << kinds[k] << ": " << ksptest::hex(e.first);
+        }
+    }
 }
 
 } // namespace

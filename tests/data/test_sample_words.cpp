@@ -1,5 +1,6 @@
 // End to end on the sample dictionaries: every word of good.txt has a reading, no word
-// of bad.txt has one, and the readings named in readings.txt are among the results.
+// of bad.txt has one, the words of nonstd.txt read as non-standard, and the readings named
+// in readings.txt are among the results.
 #include <algorithm>
 #include <map>
 #include <string>
@@ -7,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis/_check.h"
 #include "analysis/ma_anal.h"
 #include "analysis/ma_mrph.h"
+#include "analysis/ma_opt.h"
 #include "analysis/mr_mrsln.h"
 #include "reading_text.h"
 #include "support/dicfile.h"
@@ -64,6 +67,42 @@ TEST(SampleWords, GoodWordsHaveReadingsAndBadWordsNone)
         }
         EXPECT_EQ(wrong, "") << l.file;
     }
+}
+
+// Each word of nonstd.txt has readings among which the checker finds the non-standard one
+// it corrects.
+TEST(SampleWords, NonStandardWordsReadAsNonStandard)
+{
+    ksptest::Lexicon lx(kDir);
+    ASSERT_NE(lx.h, nullptr);
+    std::string wrong;
+    for (const ksptest::WordLine &wl : wordList("nonstd.txt")) {
+        Mrsln *list = nullptr;
+        int flag = 0;
+        AnalMrp_KscHng(lx.h, ksptest::ksc(wl.word).c_str(), &list);
+        if (!list)
+            wrong += " " + wl.word + "(no reading)";
+        else if (!CheckMrsln_NonStdMares(list, &flag))
+            wrong += " " + wl.word;
+        FreeMrsln(&list);
+    }
+    EXPECT_EQ(wrong, "") << "nonstd.txt: not read as non-standard";
+}
+
+// The refined-term dictionaries of the profile, consulted, change no reading of the lists:
+// their words read as the free dictionary's.
+TEST(SampleWords, RefinedTermDictionariesChangeNoReading)
+{
+    ksptest::Lexicon plain(kDir), refined(kDir);
+    ASSERT_TRUE(plain.h && refined.h) << "the sample dictionaries do not load";
+    ASSERT_TRUE(SetMaopt_Adsf_Use(refined.opt(), 1) && SetMaopt_Klsf_Use(refined.opt(), 1) &&
+                SetMaopt_Jlsf_Use(refined.opt(), 1));
+    std::string changed;
+    for (const char *file : {"good.txt", "nonstd.txt", "readings.txt"})
+        for (const ksptest::WordLine &wl : wordList(file))
+            if (readingsOf(plain.h, wl.word) != readingsOf(refined.h, wl.word))
+                changed += " " + wl.word;
+    EXPECT_EQ(changed, "") << "readings changed by the refined-term dictionaries";
 }
 
 TEST(SampleWords, NamedReadingsAreAmongTheResults)
