@@ -24,11 +24,11 @@
 #include "dict/_mrcif.h"
 #include "dict/_mrec.h"
 #include "dict/_mrec_rd.h"
+#include "dict/_mrrd_h.h"
 #include "dict/_msrec.h"
-#include "dict/rd_file.h"
 #include "dict/rd_fkey.h"
-#include "kit/__ui_gen.h"
 #include "kit/hgk_mem.h"
+#include "spell/sp_spch.h"
 #include "support/jamo.h"
 #include "support/ksc.h"
 #include "support/lexicon.h"
@@ -39,6 +39,7 @@ namespace {
 
 const std::string kDir = KSP_SAMPLE_DIR;
 const std::string kSrc = KSP_SAMPLE_SRC;
+const std::string kProfile = kDir + "kspprof.ini";
 
 // Record lines of a dictionary source: neither blank, nor a comment, nor a header line.
 int sourceRecords(const std::string &name)
@@ -57,16 +58,19 @@ int sourceRecords(const std::string &name)
 // The file name a key of the profile's section DICMAN gives ("" for none).
 std::string profileName(const char *key)
 {
-    char buf[1024] = "";
-    HGGetPrivateProfileString("DICMAN", key, "", buf, sizeof buf, (kDir + "kspprof.ini").c_str());
+    char buf[DICMAN_VALUE_SIZE];
+    ReadDicman_Value(kProfile.c_str(), key, buf);
     return buf;
 }
 
-// The substitution dictionary the profile names, opened as the checker opens it: on disk,
-// its records read as look-ups need them.
-struct SubDic {
-    MsdicH *d = OpenMsdicH((kDir + profileName("SUB")).c_str());
-    ~SubDic() { FreeMsdicH(&d); }
+// A checker handle over the profile: its analyser and the substitution dictionary the
+// profile names, on disk, its records read as look-ups need them.
+struct Checker {
+    SpcH *h = LoadSpcH_Ext(kProfile.c_str(), kDir.c_str());
+    ~Checker() { FreeSpcH(&h); }
+    MrpH *mrp() const { return DragSpcH_MrpH(h); }
+    MdcsH *set() const { return DragMrpH_MdcsH(mrp()); }
+    MsdicH *sub() const { return DragSpcH_MsdicH(h); }
 };
 
 // A dictionary read whole, its records by word in file order.
@@ -104,9 +108,10 @@ TEST(SampleDictionaries, OpenThroughTheirProfileWithEveryRecord)
     EXPECT_EQ(GetMdicH_RecNum(DragMdcsH_Adsf(set)), sourceRecords("adsf.src"));
     EXPECT_EQ(GetMdicH_RecNum(DragMdcsH_Klsf(set)), sourceRecords("klsf.src"));
     EXPECT_EQ(GetMdicH_RecNum(DragMdcsH_Jlsf(set)), sourceRecords("jlsf.src"));
-    SubDic sub;
-    ASSERT_NE(sub.d, nullptr);
-    EXPECT_EQ(GetMsdicH_RecNum(sub.d), sourceRecords("sub.src"));
+    Checker spc;
+    ASSERT_NE(spc.h, nullptr);
+    EXPECT_EQ(IsActiveSpcH(spc.h), 1);
+    EXPECT_EQ(GetMsdicH_RecNum(spc.sub()), sourceRecords("sub.src"));
 }
 
 // Every basic stem of an irregular class has its altered stems as records of the same class
@@ -257,12 +262,13 @@ std::vector<int> refinedTypes(const Mrec *r)
 }
 
 // Each non-standard word (category 1) and refined term (category 5) with its substitutes
-// in the order offered: the word carries its mark where the checker reads it (a refined
-// term also in the refined-term dictionary of its kind, written alike), and each
-// substitute is what the checker takes for a content word (the first record in the free
-// dictionary has the part of speech pm_s) or for a particle or an ending (a record of
-// the bound dictionary of that part of speech). Every marked record of the dictionaries
-// has its row, and the rows hold every substitution record.
+// in the order offered, looked up as the checker does, on a handle over the profile. The
+// word carries its mark where the checker reads it (a refined term also in the
+// refined-term dictionary of its kind, written alike), and each substitute is what the
+// checker takes for a content word (the first record in the free dictionary has the part
+// of speech pm_s) or for a particle or an ending (a record of the bound dictionary of that
+// part of speech). Every marked record of the dictionaries has its row, and the rows hold
+// every substitution record.
 TEST(SampleDictionaries, MarkedWordsHaveTheirSubstitutions)
 {
     const int N = PUMSA_NOUN, V = PUMSA_VERB, P = PUMSA_PARTICLE, E = PUMSA_ENDING;
@@ -283,7 +289,8 @@ TEST(SampleDictionaries, MarkedWordsHaveTheirSubstitutions)
         {"설레임", false, S, N, N, {"설렘"}, 0},
         {"가르키", false, S, V, V, {"가르치", "가리키"}, 0},
         // 가르ㅋ: 가르ㅊ, 가리ㅋ
-        {"\x82\xa3\x87\xbb\x91", true, S, V, V, {"\x82\xa3\x87\xbb\x90", "\x82\xa3\x87\xbd\x91"}, 0},
+        {"\x82\xa3\x87\xbb\x91", true, S, V, V,
+         {"\x82\xa3\x87\xbb\x90", "\x82\xa3\x87\xbd\x91"}, 0},
         {"이라구", false, S, P, P, {"이라고"}, 0},
         {"라구", false, S, P, P, {"라고"}, 0},
         {"을께", false, S, E, E, {"을게"}, 0},
@@ -300,12 +307,11 @@ TEST(SampleDictionaries, MarkedWordsHaveTheirSubstitutions)
         {"벤또", false, R, N, N, {"도시락"}, 333},
         {"구좌", false, R, N, N, {"계좌"}, 334},
     };
-    ksptest::Lexicon lx(kDir);
-    ASSERT_NE(lx.h, nullptr);
-    MdcsH *set = lx.set();
+    Checker spc;
+    ASSERT_NE(spc.h, nullptr);
+    MdcsH *set = spc.set();
+    MsdicH *sub = spc.sub();
     MdicH *refined[] = {DragMdcsH_Adsf(set), DragMdcsH_Klsf(set), DragMdcsH_Jlsf(set)};
-    SubDic sub;
-    ASSERT_NE(sub.d, nullptr);
     std::set<std::pair<std::string, int>> rows; // word, category
     int records = 0;
     for (const Case &c : cases) {
@@ -315,11 +321,11 @@ TEST(SampleDictionaries, MarkedWordsHaveTheirSubstitutions)
         records += static_cast<int>(c.subs.size());
         // The word's records, all of this row.
         std::vector<Msrec *> run;
-        for (Msrec *r = FindMsdicH_FkeyWord(sub.d, w.c_str()); r && w == DragMsrec_Word(r);
+        for (Msrec *r = FindMsdicH_FkeyWord(sub, w.c_str()); r && w == DragMsrec_Word(r);
              r = DragMsrec_Next(r))
             run.push_back(r);
         ASSERT_EQ(run.size(), c.subs.size()) << at;
-        EXPECT_EQ(FindMsdicH_FkeyWordAndSbst(sub.d, w.c_str(), c.sbst), run[0]) << at;
+        EXPECT_EQ(FindMsdicH_FkeyWordAndSbst(sub, w.c_str(), c.sbst), run[0]) << at;
         for (size_t i = 0; i < run.size(); ++i) {
             const Msrif *m = DragMsrec_Msrif(run[i]);
             EXPECT_EQ(DragMsrec_SubWord(run[i]), j(c.subs[i])) << at << " " << i;
@@ -330,7 +336,7 @@ TEST(SampleDictionaries, MarkedWordsHaveTheirSubstitutions)
         }
         // The word, marked: its record of part of speech pm_o, in the free dictionary (a
         // content word) or the bound one.
-        const Mrec *src = FindMrpDic_JscPumsa(lx.h, w.c_str(), c.pm_o);
+        const Mrec *src = FindMrpDic_JscPumsa(spc.mrp(), w.c_str(), c.pm_o);
         ASSERT_NE(src, nullptr) << at;
         if (c.sbst == S) {
             EXPECT_EQ(IsMrcifNonStandard(src), 1) << at;
@@ -352,22 +358,23 @@ TEST(SampleDictionaries, MarkedWordsHaveTheirSubstitutions)
             const Mrec *t = boundPumsa(c.pm_s)
                                 ? FindBndMrpDic_JscPumsa(DragMdcsH_Bnd(set), sw.c_str(), c.pm_s)
                                 : FindMdicH_FkeyWord(DragMdcsH_Free(set), sw.c_str());
-            ASSERT_NE(t, nullptr) << at << ": " << ksptest::hex(sw);
-            EXPECT_EQ(GetMrcifPumsa(t), c.pm_s) << at << ": " << ksptest::hex(sw);
-            EXPECT_EQ(IsMrcifNonStandard(t) + IsMrcifSoftType(t), 0) << at << ": " << ksptest::hex(sw);
+            std::string to = at + ": " + ksptest::hex(sw);
+            ASSERT_NE(t, nullptr) << to;
+            EXPECT_EQ(GetMrcifPumsa(t), c.pm_s) << to;
+            EXPECT_EQ(IsMrcifNonStandard(t) + IsMrcifSoftType(t), 0) << to << " is marked";
         }
     }
-    EXPECT_EQ(GetMsdicH_RecNum(sub.d), records) << "substitution records without a row";
+    EXPECT_EQ(GetMsdicH_RecNum(sub), records) << "substitution records without a row";
 
-    for (const char *file : {"free.dic", "bnd.dic"}) {
-        Loaded d(file);
-        ASSERT_NE(d.d, nullptr) << file;
+    for (const char *key : {"FREE", "BND"}) {
+        Loaded d(profileName(key));
+        ASSERT_NE(d.d, nullptr) << key;
         for (const auto &e : d.byWord) {
             if (IsMrcifNonStandard(e.second)) {
-                EXPECT_TRUE(rows.count({e.first, S})) << file << ": " << ksptest::hex(e.first);
+                EXPECT_TRUE(rows.count({e.first, S})) << key << ": " << ksptest::hex(e.first);
             }
             if (IsMrcifSoftType(e.second)) {
-                EXPECT_TRUE(rows.count({e.first, R})) << file << ": " << ksptest::hex(e.first);
+                EXPECT_TRUE(rows.count({e.first, R})) << key << ": " << ksptest::hex(e.first);
             }
         }
     }
