@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "analysis/mr_mares.h"
-#include "codes/_js2ks.h"
 #include "kit/hgk_mem.h"
 #include "spell/sp_srcln.h"
 #include "spell/sp_uim.h"
@@ -17,27 +16,17 @@
 #include "support/msgbox.h"
 
 using ksptest::jsc;
+using ksptest::jscText;
 using ksptest::ksc;
 
 namespace {
-
-// A jamo-code word as UTF-8, for comparisons that read as Korean.
-std::string text(const char *jscWord)
-{
-    if (!jscWord)
-        return "<none>";
-    char *k = MakeJsc2Ksc(jscWord);
-    std::string s = k ? ksptest::utf8(k) : "<bad>";
-    HGMemFree(k);
-    return s;
-}
 
 // The words of the suggestions, joined by "|".
 std::string words(const Srcln *l)
 {
     std::string s;
     for (const Sprec *p = DragSrcln_Head(l); p; p = DragSprec_Next(p))
-        s += (s.empty() ? "" : "|") + text(DragSprec_Word(p));
+        s += (s.empty() ? "" : "|") + jscText(DragSprec_Word(p));
     return s;
 }
 
@@ -476,7 +465,7 @@ TEST(Sprec, WordsCopiesAndRules)
     EXPECT_EQ(DragSprec_Word(s), jsc("학교"));
     // The word itself, a shorter piece of it, and none.
     EXPECT_EQ(SetSprec_Word(s, DragSprec_Word(s)), 1);
-    EXPECT_EQ(text(DragSprec_Word(s)), "학교");
+    EXPECT_EQ(jscText(DragSprec_Word(s)), "학교");
     EXPECT_EQ(SetSprec_Word(s, DragSprec_Word(s) + 2), 1);
     EXPECT_EQ(DragSprec_Word(s), jsc("학교").substr(2));
     EXPECT_EQ(SetSprec_Word(s, ""), 1);

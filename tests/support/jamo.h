@@ -8,6 +8,9 @@ namespace ksptest {
 
 // The jamo code of a UTF-8 word ("" when it does not convert).
 std::string jsc(const std::string &utf8);
+// A jamo-code word as UTF-8, for comparisons that read as Korean: "<none>"
+// for NULL, "<bad>" when it does not convert.
+std::string jscText(const char *jscWord);
 
 } // namespace ksptest
 
