@@ -378,8 +378,9 @@ TEST(NonStdCopula, RebuiltWithIAndTheEoForm)
         {"after a vowel", "사글세", "삭월세여서", nullptr, ""},
         {"not the 여 form", "학생", "학생이다", nullptr, ""},
         {"no 어 form in the bound dictionary", "학생", nullptr, "\x8D\xAB\x8E\xA3", ""},
-        // The 어 form goes in the second byte: a one-byte word has none.
-        {"a one-byte ending", "학생", nullptr, "\xAB", ""},
+        // The ㅓ goes in the second byte: a one-byte word (ㅇ, as 어서 begins)
+        // has none.
+        {"a one-byte ending", "학생", nullptr, "\x8D", ""},
     };
     for (const Case &k : cases) {
         Analysed content(c.h, k.content);
