@@ -123,13 +123,6 @@ const char kSub[] = R"(
 뽀록나 드러나 pm_o=verb pm_s=verb sbst=5 intruleid=332 ruleid=72
 )";
 
-dicwriter::Options subOptions()
-{
-    dicwriter::Options o;
-    o.sub = true;
-    return o;
-}
-
 // A checker handle over the fixture, freed with the object.
 struct Checker {
     ksptest::TempDir dir;
@@ -138,7 +131,7 @@ struct Checker {
     {
         ksptest::writeDic(dir.file("free.dic"), kFree);
         ksptest::writeDic(dir.file("bnd.dic"), kBnd);
-        ksptest::writeDic(dir.file("sub.dic"), kSub, subOptions());
+        ksptest::writeDic(dir.file("sub.dic"), kSub, ksptest::subDic());
         std::string profile =
             ksptest::writeProfile(dir, "FREE=free.dic\nBND=bnd.dic\nSUB=sub.dic\n");
         h = LoadSpcH_Ext(profile.c_str(), (dir.path() + "/").c_str());

@@ -37,13 +37,6 @@ const std::string kNoSub =
 const std::string kUnreadable =
     box("맞춤법 검사에서 사용하는 형태소 치환 사전을 읽을 수 없습니다.", "오류");
 
-dicwriter::Options subOptions()
-{
-    dicwriter::Options o;
-    o.sub = true;
-    return o;
-}
-
 // A directory holding free.dic, bnd.dic, sub.dic and sub0.dic (a
 // substitution dictionary without records); writeAll writes them again
 // under names that begin with a prefix.
@@ -56,8 +49,8 @@ struct DicDir {
     {
         writeDic(at + prefix + "free.dic", kFree);
         writeDic(at + prefix + "bnd.dic", kBnd);
-        writeDic(at + prefix + "sub.dic", kSub, subOptions());
-        writeDic(at + prefix + "sub0.dic", "", subOptions());
+        writeDic(at + prefix + "sub.dic", kSub, ksptest::subDic());
+        writeDic(at + prefix + "sub0.dic", "", ksptest::subDic());
     }
     std::string profile(const std::string &lines) const { return ksptest::writeProfile(dir, lines); }
 };
@@ -270,7 +263,7 @@ TEST(LoadSpcH, LongDirectoriesAndNamesAreRefused)
         mkdir(dir.c_str(), 0755);
         writeDic(dir + "f", kFree);
         writeDic(dir + "b", kBnd);
-        writeDic(dir + "s", kSub, subOptions());
+        writeDic(dir + "s", kSub, ksptest::subDic());
         return dir;
     };
     std::string dir253 = dirOf(253), dir254 = dirOf(254);
@@ -285,8 +278,8 @@ TEST(LoadSpcH, LongDirectoriesAndNamesAreRefused)
 
     // Joined names of 255 and 256 bytes, both files present.
     std::string name255(255 - d.base.size(), 's'), name256(256 - d.base.size(), 's');
-    writeDic(d.base + name255, kSub, subOptions());
-    writeDic(d.base + name256, kSub, subOptions());
+    writeDic(d.base + name255, kSub, ksptest::subDic());
+    writeDic(d.base + name256, kSub, ksptest::subDic());
     h = load(d.profile(kDics + "SUB=" + name255 + "\n"), d.base.c_str(), &out);
     EXPECT_EQ(IsActiveSpcH(h), 1);
     FreeSpcH(&h);

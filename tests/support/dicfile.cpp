@@ -13,6 +13,12 @@ std::string writeDic(const std::string &path, const std::string &source,
     return path;
 }
 
+dicwriter::Options subDic(dicwriter::Options o)
+{
+    o.sub = true;
+    return o;
+}
+
 std::string writeProfile(const TempDir &dir, const std::string &lines)
 {
     return dir.write("kspprof.ini", "[DICMAN]\n" + lines);

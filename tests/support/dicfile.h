@@ -14,6 +14,9 @@ namespace ksptest {
 std::string writeDic(const std::string &path, const std::string &source,
                      const dicwriter::Options &opt = {});
 
+// Writer options o for a substitution dictionary.
+dicwriter::Options subDic(dicwriter::Options o = {});
+
 // Writes dir/"kspprof.ini", its section DICMAN holding the given lines
 // ("FREE=free.dic\n..."), and returns its full name.
 std::string writeProfile(const TempDir &dir, const std::string &lines);
