@@ -20,17 +20,7 @@ int InitSbtpl(Sbtpl *p)
 int InitSbtpl_Sbrln(Sbtpl *p) { return SpInitList(p); }
 int InitSbtpl_Link(Sbtpl *p) { return SpInitLink(p); }
 
-int FreeSbtpl(Sbtpl **pp)
-{
-    if (!pp)
-        return 0;
-    if (*pp) {
-        ResetSbtpl(*pp);
-        HGMemFree(*pp);
-        *pp = nullptr;
-    }
-    return 1;
-}
+int FreeSbtpl(Sbtpl **pp) { return SpFree(pp, ResetSbtpl); }
 
 int FreeSbtpl_Sbrln(Sbtpl *p) { return SpListFree(p, FreeSbrln); }
 

@@ -42,17 +42,7 @@ int InitSprec(Sprec *s)
 int InitSprec_Sbrln(Sprec *s) { return SpInitList(s); }
 int InitSprec_Link(Sprec *s) { return SpInitLink(s); }
 
-int FreeSprec(Sprec **ps)
-{
-    if (!ps)
-        return 0;
-    if (*ps) {
-        ResetSprec(*ps);
-        HGMemFree(*ps);
-        *ps = nullptr;
-    }
-    return 1;
-}
+int FreeSprec(Sprec **ps) { return SpFree(ps, ResetSprec); }
 
 int FreeSprec_Sbrln(Sprec *s) { return SpListFree(s, FreeSbrln); }
 

@@ -186,6 +186,21 @@ int SpListRelease(List **pl, int (*release)(Node **))
     return 1;
 }
 
+// Empties the record with reset, frees it and clears the caller's pointer;
+// 1 also when it was already NULL.
+template <typename Rec>
+int SpFree(Rec **pr, int (*reset)(Rec *))
+{
+    if (!pr)
+        return 0;
+    if (*pr) {
+        reset(*pr);
+        HGMemFree(*pr);
+        *pr = nullptr;
+    }
+    return 1;
+}
+
 // A new record set up by init; NULL on failure.
 template <typename Rec>
 Rec *SpCreate(int (*init)(Rec *))
