@@ -368,6 +368,7 @@ TEST(NonStdCopula, RebuiltWithIAndTheEoForm)
         const char *want;
     } cases[] = {
         {"after a consonant", "구레나룻", "삭월세여서", nullptr, "구레나룻/명사 | 이/용언접 + 어서/어미"},
+        {"after ㄹ", "오늘", "삭월세여서", nullptr, "오늘/명사 | 이/용언접 + 어서/어미"},
         {"after a vowel", "사글세", "삭월세여서", nullptr, ""},
         {"not the 여 form", "학생", "학생이다", nullptr, ""},
         {"no 어 form in the bound dictionary", "학생", nullptr, "\x8D\xAB\x8E\xA3", ""},
