@@ -65,10 +65,11 @@ int CheckSpc_RepSbtln_FunWord(SpcH *h, Sbtln *pats, const Mrcln *fi, int replace
 // rule of the last morpheme replaced.
 int CheckSpc_Mares_FunWord(SpcH *h, const Mares *r);
 // fi beginning with an ending of the 여 form: after a pattern ending in a
-// consonant or ㄹ, the word rebuilt with 이 (ControlSpc_RepSbtln_VsfLee);
-// after one ending in a vowel, the pattern with fi joined when the connection
-// rules accept it. The non-standard morphemes after the first are replaced;
-// comment 2. 1 when a suggestion was offered; 0 otherwise.
+// consonant or ㄹ, the word rebuilt with 이 (ControlSpc_RepSbtln_VsfLee),
+// offered as it is; after one ending in a vowel, the pattern with fi joined
+// when the connection rules accept it. The non-standard morphemes after the
+// first are replaced; comment 2. 1 when a suggestion was offered; 0
+// otherwise.
 int CheckSpc_RepSbtln_VsfLee(SpcH *h, Sbtln *pats, const Mrcln *fi);
 
 // The refined twins, without replacing function morphemes. A lone content
