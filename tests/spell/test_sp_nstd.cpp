@@ -231,7 +231,8 @@ TEST(NonStdCheck, OffersTheStandardForms)
         // Endings after the replaced word; a non-standard one replaced.
         {"삭월세이다", "사글세이다 2 11"},
         {"삭월세일께", "사글세일게 2 11"},
-        // 여 after a word that now ends in a consonant needs 이 and the 어 form.
+        // 여 stays after a word ending in a vowel; after one that now ends in
+        // a consonant it needs 이 and the 어 form.
         {"삭월세여서", "사글세여서 2 11"},
         {"구렛나루여서", "구레나룻이어서 2 13"},
         // Only the function part is non-standard.
@@ -318,7 +319,8 @@ TEST(NonStdPatterns, ExtendOnlyThePatternsHeldOnEntry)
     EXPECT_EQ(patterns(list), "사글세멋장이:11|사글세멋쟁이:21|사글세맵시꾼:26");
     FreeSbtln(&list);
 
-    // Two records on a list that held two patterns: two new ones each.
+    // Two records on a list that held two patterns: each record makes one
+    // from each of the two, none from the patterns it has just made.
     list = ReplaceSbtln_CenWord(c.h, r);
     ASSERT_NE(list, nullptr);
     Sbtpl *third = LocateSbtln_Sbtpl(list, 2);
