@@ -1,0 +1,129 @@
+// Fixtures of the checks' tests: checker handles over written or sample
+// dictionaries, readings built by hand from records, and results as text.
+#ifndef KSP_TESTS_SPELL_SP_FIXTURE_H
+#define KSP_TESTS_SPELL_SP_FIXTURE_H
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "analysis/ma_anal.h"
+#include "analysis/mr_fixture.h"
+#include "spell/sp_spch.h"
+#include "support/dicfile.h"
+#include "support/tempdir.h"
+
+namespace spfix {
+
+using mrfix::Pool;
+
+struct ListFree {
+    void operator()(Mrsln *l) const { FreeMrsln(&l); }
+};
+// A list of readings the test owns.
+using List = std::unique_ptr<Mrsln, ListFree>;
+
+// One part of a hand-built reading: copies of its records, and link-error
+// bits set directly.
+struct Part {
+    std::vector<const Mrec *> recs;
+    unsigned bits = 0;
+};
+
+inline Mares *reading(const Part &ci, const Part &fi = {})
+{
+    Mares *r = CreateMares();
+    for (const Mrec *m : ci.recs)
+        EXPECT_EQ(AdoptMrcln_Mrec(&r->ci, m), 1);
+    for (const Mrec *m : fi.recs)
+        EXPECT_EQ(AdoptMrcln_Mrec(&r->fi, m), 1);
+    r->ci.LnErrFlag = ci.bits;
+    r->fi.LnErrFlag = fi.bits;
+    return r;
+}
+
+// A list holding the readings (taken over) of the word.
+inline List readings(const std::vector<Mares *> &rs, const std::string &utf8Word = "")
+{
+    List l(MakeMrsln_JscWord(ksptest::jsc(utf8Word).c_str()));
+    if (!l)
+        l.reset(CreateMrsln());
+    for (Mares *r : rs)
+        EXPECT_EQ(AddMrsln_Mares(l.get(), r), 1);
+    return l;
+}
+
+// A record of jamo-code bytes with the part of speech, owned by the pool.
+inline Mrec *jamoRec(Pool &pool, const std::string &jscBytes, int pumsa)
+{
+    Mrec *r = MakeMrec_JscString(jscBytes.c_str());
+    SetMrcifPumsa(r, pumsa);
+    return pool.keep(r);
+}
+
+// Each suggestion as its word, " #" and its comment id, then each rule as
+// " sbst/stst/ruleid"; joined by " | ".
+inline std::string suggestions(const Srcln *l)
+{
+    std::string s;
+    for (const Sprec *p = DragSrcln_Head(l); p; p = DragSprec_Next(p)) {
+        s += (s.empty() ? "" : " | ") + mrfix::text(DragSprec_Word(p)) + " #" +
+             std::to_string(GetSprec_CmtID(p));
+        for (const Sbrln *n = DragSprec_Head(p); n; n = n->Next)
+            s += " " + std::to_string(n->Rule.Sbst) + "/" + std::to_string(n->Rule.Stst) + "/" +
+                 std::to_string(n->Rule.RuleID);
+    }
+    return s;
+}
+
+// A checker handle, freed with the object: empty, over free, bound and
+// substitution dictionaries written from sources, or over the profile
+// "kspprof.ini" of a directory (ending in "/"). A handle that does not open
+// fails the running test.
+class Checker {
+public:
+    Checker() : h(CreateSpcH()) { EXPECT_NE(h, nullptr); }
+    Checker(const std::string &freeSource, const std::string &bndSource,
+            const std::string &subSource)
+        : written_(new ksptest::TempDir)
+    {
+        ksptest::writeDic(written_->file("free.dic"), freeSource);
+        ksptest::writeDic(written_->file("bnd.dic"), bndSource);
+        dicwriter::Options sub;
+        sub.sub = true;
+        ksptest::writeDic(written_->file("sub.dic"), subSource, sub);
+        open(ksptest::writeProfile(*written_, "FREE=free.dic\nBND=bnd.dic\nSUB=sub.dic\n"),
+             written_->path() + "/");
+    }
+    explicit Checker(const std::string &dir) { open(dir + "kspprof.ini", dir); }
+    ~Checker() { FreeSpcH(&h); }
+    Checker(const Checker &) = delete;
+    Checker &operator=(const Checker &) = delete;
+
+    Srcln *result() const { return DragSpcH_Srcln(h); }
+    // The readings of a UTF-8 word; none when it has no reading.
+    List analyse(const std::string &utf8) const
+    {
+        Mrsln *l = nullptr;
+        AnalMrp_JscHng(h, ksptest::jsc(utf8).c_str(), &l);
+        if (l && l->LinkNum == 0)
+            FreeMrsln(&l);
+        return List(l);
+    }
+
+    SpcH *h = nullptr;
+
+private:
+    void open(const std::string &profile, const std::string &dir)
+    {
+        h = LoadSpcH_Ext(profile.c_str(), dir.c_str());
+        EXPECT_NE(h, nullptr) << "no checker over " << profile;
+    }
+    std::unique_ptr<ksptest::TempDir> written_;
+};
+
+} // namespace spfix
+
+#endif
