@@ -10,10 +10,13 @@
 #include <gtest/gtest.h>
 
 #include "analysis/ma_anal.h"
+#include "analysis/ma_toc.h"
 #include "analysis/mr_fixture.h"
 #include "spell/sp_spch.h"
 #include "support/dicfile.h"
+#include "support/ksc.h"
 #include "support/tempdir.h"
+#include "text/_toc_atm.h"
 
 namespace spfix {
 
@@ -77,6 +80,28 @@ inline std::string suggestions(const Srcln *l)
     }
     return s;
 }
+
+// An atom of a UTF-8 text, holding a list of readings (taken over) when one
+// is given; freed with its analysis.
+struct Atom {
+    explicit Atom(const std::string &utf8, List readings = nullptr)
+        : a(MakeHGTocAtom(ksptest::ksc(utf8).c_str()))
+    {
+        EXPECT_NE(a, nullptr);
+        if (readings) {
+            EXPECT_EQ(ControlMrsln2AtomSig(a, readings.release(), MA_SIG_MRSLN), 1);
+        }
+    }
+    ~Atom()
+    {
+        FreeMrp_AtomSig(a);
+        FreeHGTocAtom(&a);
+    }
+    Atom(const Atom &) = delete;
+    Atom &operator=(const Atom &) = delete;
+
+    HGTocAtom *a;
+};
 
 // A checker handle, freed with the object: empty, over free, bound and
 // substitution dictionaries written from sources, or over the profile
