@@ -84,6 +84,13 @@ int offer(Fill fill, int max, Add add)
     return ok;
 }
 
+// The same, added as a suggestion without rules.
+template <typename Fill>
+int offerWord(SpcH *h, Fill fill, int max, int cmtId)
+{
+    return offer(fill, max, [&](const char *s) { return AddSrcln_Word(&h->Result, s, cmtId); });
+}
+
 void putWords(Text &t, const Mrcln &l)
 {
     for (const Marec *m = l.Head; m; m = m->Next)
@@ -309,8 +316,8 @@ int CheckSpc_AttachForm(SpcH *h, Mrsln *list)
     const Mares *r = list->Head;
     if (!r)
         return 1;
-    return offer([&](Text &t) { return attachText(t, r); }, kTextMax,
-                 [&](const char *s) { return AddSrcln_Word(&h->Result, s, SPCUIM_SPACE); });
+    auto apart = [&](Text &t) { return attachText(t, r); };
+    return offerWord(h, apart, kTextMax, SPCUIM_SPACE);
 }
 
 int CheckSpc_ChaosLink(SpcH *h, Mrsln *list)
@@ -349,8 +356,8 @@ int CheckSpc_OptCpNounDiv(SpcH *h, Mrsln *list, const char *insert)
     for (const Mares *r = first; r; r = r->Next)
         if (!isCompound(r))
             return 1;
-    return offer([&](Text &t) { return dividedText(t, first, insert); }, kNoMax,
-                 [&](const char *s) { return AddSrcln_Word(&h->Result, s, SPCUIM_SPACE); });
+    auto divided = [&](Text &t) { return dividedText(t, first, insert); };
+    return offerWord(h, divided, kNoMax, SPCUIM_SPACE);
 }
 
 int CheckSpc_OptAuxDiv(SpcH *h, Mrsln *list)
@@ -368,11 +375,10 @@ int CheckSpc_OptAuxDiv(SpcH *h, Mrsln *list)
     auxText(fun, r);
     if (fun.len() > kAuxTextMax)
         return 0;
-    return offer(
-        [&](Text &t) {
-            putWords(t, r->ci);
-            auxText(t, r);
-            return 1;
-        },
-        kNoMax, [&](const char *s) { return AddSrcln_Word(&h->Result, s, SPCUIM_AUX_DIVIDED); });
+    auto divided = [&](Text &t) {
+        putWords(t, r->ci);
+        auxText(t, r);
+        return 1;
+    };
+    return offerWord(h, divided, kNoMax, SPCUIM_AUX_DIVIDED);
 }

@@ -66,6 +66,13 @@ inline Mrec *jamoRec(Pool &pool, const std::string &jscBytes, int pumsa)
     return pool.keep(r);
 }
 
+// The record with one attribute set through its setter.
+inline Mrec *with(Mrec *r, int (*set)(Mrcif *, int), int v)
+{
+    EXPECT_EQ(set(r, v), 1);
+    return r;
+}
+
 // Each suggestion as its word, " #" and its comment id, then each rule as
 // " sbst/stst/ruleid"; joined by " | ".
 inline std::string suggestions(const Srcln *l)

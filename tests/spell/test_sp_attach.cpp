@@ -20,7 +20,6 @@
 using spfix::Atom;
 using spfix::Checker;
 using spfix::List;
-using spfix::Part;
 using spfix::Pool;
 using spfix::reading;
 using spfix::readings;
@@ -28,16 +27,8 @@ using spfix::suggestions;
 
 namespace {
 
-Mrec *adnominal(Mrec *r)
-{
-    SetMrcifAdnominalTreType(r, 1);
-    return r;
-}
-Mrec *vowelType(Mrec *r)
-{
-    SetMrcifBoundMorpType(r, 2);
-    return r;
-}
+Mrec *adnominal(Mrec *r) { return spfix::with(r, SetMrcifAdnominalTreType, 1); }
+Mrec *vowelType(Mrec *r) { return spfix::with(r, SetMrcifBoundMorpType, 2); }
 
 // The fields of a record as "stop listed adnominal vowelType".
 std::string fields(const AttPreLmt &l)

@@ -20,53 +20,30 @@
 using ksptest::jsc;
 using spfix::Checker;
 using spfix::List;
-using spfix::Part;
 using spfix::Pool;
 using spfix::reading;
 using spfix::readings;
 using spfix::suggestions;
+using spfix::with;
 
 namespace {
 
 // Records with one attribute set, for the rows below.
 Mrec *spaced(Mrec *r)
 {
-    if (GetMrcifPumsa(r) == PUMSA_PARTICLE)
-        SetMrcifParSpaceType(r, 1);
-    else
-        SetMrcifSfxNounSpaceType(r, 1);
-    return r;
+    return with(
+        r, GetMrcifPumsa(r) == PUMSA_PARTICLE ? SetMrcifParSpaceType : SetMrcifSfxNounSpaceType, 1);
 }
-Mrec *attav(Mrec *r, int k)
-{
-    SetMrcifAttav(r, k);
-    return r;
-}
+Mrec *attav(Mrec *r, int k) { return with(r, SetMrcifAttav, k); }
 Mrec *treType(Mrec *r, int type)
 {
-    SetMrcifTREState(r, type, 1);
-    return r;
+    return with(
+        r, [](Mrcif *m, int t) { return SetMrcifTREState(m, t, 1); }, type);
 }
-Mrec *harmony(Mrec *r, int vw)
-{
-    SetMrcifVWHarmony(r, vw);
-    return r;
-}
-Mrec *bsf(Mrec *r, int state)
-{
-    SetMrcifBSFIXState(r, state);
-    return r;
-}
-Mrec *vsfix(Mrec *r, int state)
-{
-    SetMrcifVSFIXState(r, state);
-    return r;
-}
-Mrec *trelen(Mrec *r, int k)
-{
-    SetMrcifAuxTreLen(r, k);
-    return r;
-}
+Mrec *harmony(Mrec *r, int vw) { return with(r, SetMrcifVWHarmony, vw); }
+Mrec *bsf(Mrec *r, int state) { return with(r, SetMrcifBSFIXState, state); }
+Mrec *vsfix(Mrec *r, int state) { return with(r, SetMrcifVSFIXState, state); }
+Mrec *trelen(Mrec *r, int k) { return with(r, SetMrcifAuxTreLen, k); }
 
 typedef int (*Check)(SpcH *h, Mrsln *list);
 
