@@ -14,6 +14,7 @@
 #include "dict/__inxi_.h"
 #include "kit/hgk_mem.h"
 #include "kit/hgk_str.h"
+#include "spell/sp_nstd.h"
 #include "spell/sp_spch.h"
 #include "spell/sp_uim.h"
 
@@ -307,7 +308,29 @@ void auxText(Text &t, const Mares *r)
         }
     }
 }
+
+int cpNounDiv(SpcH *h, Mrsln *list) { return CheckSpc_OptCpNounDiv(h, list, nullptr); }
+
+// The checks of a known word, in the order they are tried.
+typedef int (*WordCheck)(SpcH *h, Mrsln *list);
+const WordCheck kWordChecks[] = {
+    CheckSpc_AttachForm, CheckSpc_ChaosLink, cpNounDiv,
+    CheckSpc_OptAuxDiv,  CheckSpc_SoftWord,  CheckSpc_NonStd,
+};
 } // namespace
+
+int CheckSpc_Mrsln(SpcH *h, Mrsln *list)
+{
+    if (!h || !list)
+        return 0;
+    for (WordCheck check : kWordChecks) {
+        if (!check(h, list))
+            return 0;
+        if (GetSrcln_LinkNum(&h->Result) > 0)
+            break;
+    }
+    return 1;
+}
 
 int CheckSpc_AttachForm(SpcH *h, Mrsln *list)
 {

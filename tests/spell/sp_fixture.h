@@ -14,6 +14,7 @@
 #include "analysis/mr_fixture.h"
 #include "spell/sp_spch.h"
 #include "support/dicfile.h"
+#include "support/jamo.h"
 #include "support/ksc.h"
 #include "support/tempdir.h"
 #include "text/_toc_atm.h"
@@ -79,7 +80,7 @@ inline std::string suggestions(const Srcln *l)
 {
     std::string s;
     for (const Sprec *p = DragSrcln_Head(l); p; p = DragSprec_Next(p)) {
-        s += (s.empty() ? "" : " | ") + mrfix::text(DragSprec_Word(p)) + " #" +
+        s += (s.empty() ? "" : " | ") + ksptest::jscText(DragSprec_Word(p)) + " #" +
              std::to_string(GetSprec_CmtID(p));
         for (const Sbrln *n = DragSprec_Head(p); n; n = n->Next)
             s += " " + std::to_string(n->Rule.Sbst) + "/" + std::to_string(n->Rule.Stst) + "/" +
@@ -123,9 +124,7 @@ public:
     {
         ksptest::writeDic(written_->file("free.dic"), freeSource);
         ksptest::writeDic(written_->file("bnd.dic"), bndSource);
-        dicwriter::Options sub;
-        sub.sub = true;
-        ksptest::writeDic(written_->file("sub.dic"), subSource, sub);
+        ksptest::writeDic(written_->file("sub.dic"), subSource, ksptest::subDic());
         open(ksptest::writeProfile(*written_, "FREE=free.dic\nBND=bnd.dic\nSUB=sub.dic\n"),
              written_->path() + "/");
     }

@@ -557,43 +557,112 @@ TEST(WordChecks, AllocationFailures)
     }
 }
 
-// The words of the sample dictionaries that the checks correct, and their
-// correct forms, on a checker over the sample profile.
-TEST(WordChecks, SampleWords)
+// The six checks in order: of a reading that several would correct, only
+// the first offers its suggestion; a check that cannot run fails the word.
+TEST(CheckSpc_Mrsln, StopsAtTheFirstCheckThatSuggests)
+{
+    auto divide = [](SpcH *h) {
+        SetScopt_CpNounDiv(h, 1);
+        SetScopt_AuxVerbDiv(h, 1);
+    };
+    auto compound = [](Pool &p) {
+        return std::vector<const Mrec *>{p.rec("한국어", PUMSA_NOUN), p.rec("공부", PUMSA_NOUN)};
+    };
+    runCases(
+        CheckSpc_Mrsln,
+        {
+            {"the attach form before a confusable link",
+             [](Pool &p) {
+                 return readings(
+                     {reading({{p.rec("김", PUMSA_NOUN), spaced(p.rec("씨", PUMSA_SUFFIXNOUN))}},
+                              {{bsf(p.rec("율", PUMSA_NSUFFIX), 112)}, MA_LNERR_YULRYUL})});
+             },
+             1, "김 씨율 #1"},
+            {"a confusable link before the compound",
+             [&](Pool &p) {
+                 return readings(
+                     {reading({compound(p)}, {{vsfix(p.rec("하", PUMSA_PSUFFIX), VSF_HA),
+                                               harmony(p.rec("였", PUMSA_PREFINAL), 96),
+                                               p.rec("다", PUMSA_ENDING)},
+                                              MA_LNERR_PREHARMONY})});
+             },
+             1, "한국어공부하었다 #201 1/4/510008", divide},
+            {"the compound before the auxiliary",
+             [&](Pool &p) {
+                 return readings({reading({compound(p)}, {{trelen(p.rec("어주", PUMSA_AUX), 2),
+                                                           p.rec("다", PUMSA_ENDING)}})});
+             },
+             1, "한국어 공부어주다 #1", divide},
+            {"the auxiliary",
+             [](Pool &p) {
+                 return readings(
+                     {reading({{p.rec("먹", PUMSA_VERB)}},
+                              {{trelen(p.rec("어주", PUMSA_AUX), 2), p.rec("다", PUMSA_ENDING)}})});
+             },
+             1, "먹어 주다 #15", divide},
+            {"nothing to correct",
+             [](Pool &p) {
+                 return readings(
+                     {reading({{p.rec("학교", PUMSA_NOUN)}}, {{p.rec("에", PUMSA_PARTICLE)}})});
+             },
+             1, "", divide},
+            {"a check that cannot run",
+             [](Pool &p) {
+                 return readings(
+                     {reading({{longNoun(p, 253), spaced(p.rec("씨", PUMSA_SUFFIXNOUN))}},
+                              {{bsf(p.rec("율", PUMSA_NSUFFIX), 112)}, MA_LNERR_YULRYUL})});
+             },
+             0, ""},
+        });
+    Checker c;
+    EXPECT_EQ(CheckSpc_Mrsln(nullptr, readings({}).get()), 0);
+    EXPECT_EQ(CheckSpc_Mrsln(c.h, nullptr), 0);
+}
+
+// Words of the sample dictionaries through the whole word check on a
+// checker over the sample profile: the corrections the checks make, and
+// the correct forms they leave alone.
+TEST(CheckSpc_Mrsln, SampleWords)
 {
     struct Row {
         const char *word;
-        std::function<int(SpcH *, Mrsln *)> check;
         std::string expected; // a suggestion that must be among the results; "" none
+        bool only = false;    // the only suggestion
         std::function<void(SpcH *)> options = nullptr;
     };
-    auto cpNounDiv = [](SpcH *h, Mrsln *l) { return CheckSpc_OptCpNounDiv(h, l, nullptr); };
     auto auxDiv = [](SpcH *h) { SetScopt_AuxVerbDiv(h, 1); };
+    auto admin = [](SpcH *h) { SetScopt_AdsfWord_Inc(h, 1); };
     const Row rows[] = {
-        {"학생이였다", CheckSpc_ChaosLink, "학생이었다 #201 1/4/510008"},
-        {"학생이었다", CheckSpc_ChaosLink, ""},
-        {"경쟁율", CheckSpc_ChaosLink, "경쟁률 #202 0/4/510008"},
-        {"경쟁률", CheckSpc_ChaosLink, ""},
-        {"한국어공부하다", cpNounDiv, "한국어 공부하다 #1"},
-        {"한국어공부를", cpNounDiv, ""},
-        {"먹어버렸다", CheckSpc_OptAuxDiv, "먹어 버렸다 #15", auxDiv},
-        {"먹어버렸다", CheckSpc_OptAuxDiv, ""},
-        {"먹어지다", CheckSpc_OptAuxDiv, "", auxDiv},
+        {"학생이였다", "학생이었다 #201 1/4/510008", true},
+        {"학생이었다", ""},
+        {"경쟁율", "경쟁률 #202 0/4/510008", true},
+        {"경쟁률", ""},
+        {"한국어공부하다", "한국어 공부하다 #1", true},
+        {"한국어공부를", ""},
+        {"먹어버렸다", "먹어 버렸다 #15", true, auxDiv},
+        {"먹어버렸다", ""},
+        {"먹어지다", "", false, auxDiv},
+        // The auxiliary written apart before the non-standard stem is corrected.
+        {"가르켜주다", "가르켜 주다 #15", true, auxDiv},
+        {"가르켜주다", "가리켜주다 #2 1/0/0"},
+        {"내역", "명세 #57 5/0/0", true, admin},
+        {"내역", ""},
+        {"삭월세", "사글세 #2 1/0/0", true},
     };
     Checker c(KSP_SAMPLE_DIR);
     ASSERT_NE(c.h, nullptr);
     for (const Row &row : rows) {
         SCOPED_TRACE(row.word);
         ResetSrcln(c.result());
-        SetScopt_AuxVerbDiv(c.h, 0);
+        ASSERT_TRUE(SetScopt_AuxVerbDiv(c.h, 0) && SetScopt_AdsfWord_Inc(c.h, 0));
         if (row.options)
             row.options(c.h);
         List l = c.analyse(row.word);
         ASSERT_NE(l, nullptr);
-        EXPECT_EQ(row.check(c.h, l.get()), 1);
+        EXPECT_EQ(CheckSpc_Mrsln(c.h, l.get()), 1);
         const std::string got = suggestions(c.result());
-        if (row.expected.empty())
-            EXPECT_EQ(got, "");
+        if (row.expected.empty() || row.only)
+            EXPECT_EQ(got, row.expected);
         else
             EXPECT_NE((" | " + got + " | ").find(" | " + row.expected + " | "), std::string::npos)
                 << got;
