@@ -237,6 +237,27 @@ TEST(CheckAttachLimit_Post, NeedsBothAnalyses)
     EXPECT_EQ(CheckAttachLimit_Post(c.h, analysed.a, analysed.a, nullptr), 0);
 }
 
+// Under failing allocations the joined look-up answers 0 or a record, and
+// once they do not, the known join does not stop.
+TEST(CheckAttachLimit_Post, AllocationFailures)
+{
+    Checker c(kFree, kBnd, "");
+    Pool p;
+    Atom cur("학교", readings({reading({{p.rec("학교", PUMSA_NOUN)}})}, "학교"));
+    Atom next("생활", readings({reading({{p.rec("생활", PUMSA_NOUN)}})}, "생활"));
+    AttPreLmt lmt{1, 1, 0, 0};
+    int answer = 0;
+    for (int n = 0; n < 100 && !(answer && !lmt.Stop); ++n) {
+        testing::internal::CaptureStdout();
+        HGMemFailAfter(n);
+        answer = CheckAttachLimit_Post(c.h, cur.a, next.a, &lmt);
+        HGMemFailAfter(-1);
+        testing::internal::GetCapturedStdout();
+    }
+    EXPECT_EQ(answer, 1);
+    EXPECT_EQ(fields(lmt), "0 0 0 0");
+}
+
 // The 22 stored analysis options.
 std::vector<int> options(const Maopt &o)
 {
