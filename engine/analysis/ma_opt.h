@@ -38,6 +38,20 @@ int SetMaopt_Default(Maopt *opt);
 // so the dependent options are forced again against dst's new values.
 int SetMaopt_Maopt(Maopt *dst, const Maopt *src);
 
+// Saves the options and puts them back through SetMaopt_Maopt when the scope
+// is left, whichever way.
+class MaoptKeep {
+public:
+    explicit MaoptKeep(Maopt *opt) : opt_(opt), saved_(*opt) {}
+    ~MaoptKeep() { SetMaopt_Maopt(opt_, &saved_); }
+    MaoptKeep(const MaoptKeep &) = delete;
+    MaoptKeep &operator=(const MaoptKeep &) = delete;
+
+private:
+    Maopt *opt_;
+    Maopt saved_;
+};
+
 // Setters answer 1 (0 for NULL options); getters answer the value (0 for
 // NULL options).
 int SetMaopt_Guess_Inc(Maopt *opt, int v);

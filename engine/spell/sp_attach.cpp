@@ -115,7 +115,7 @@ bool postAsks(const AttPreLmt *lmt, const Mares *r, int n, HGTocAtom *atom, cons
 // ones are put back on every way out.
 class JoinOptions {
 public:
-    explicit JoinOptions(Maopt *opt) : opt_(opt), saved_(*opt)
+    explicit JoinOptions(Maopt *opt) : keep_(opt)
     {
         SetMaopt_Guess_Inc(opt, 0);
         SetMaopt_BodyAndTre_Exc(opt, 0);
@@ -128,13 +128,9 @@ public:
         SetMaopt_AuxVerb_Exc(opt, 1);
         SetMaopt_CpNoun_Inc(opt, 0);
     }
-    ~JoinOptions() { SetMaopt_Maopt(opt_, &saved_); }
-    JoinOptions(const JoinOptions &) = delete;
-    JoinOptions &operator=(const JoinOptions &) = delete;
 
 private:
-    Maopt *opt_;
-    Maopt saved_;
+    MaoptKeep keep_;
 };
 
 // The join is a form the dictionaries write apart: in attach form, or a

@@ -503,20 +503,6 @@ static_assert(std::size(kCharRules) == 27 && numberedInOrder(), "rules 1 to 27 i
 
 // ---- the searches over the handle ----
 
-// Saves the analysis options and puts them back through SetMaopt_Maopt
-// however the scope is left.
-class MaoptGuard {
-public:
-    explicit MaoptGuard(SpcH *h) : opt_(&h->Opt), saved_(h->Opt) {}
-    ~MaoptGuard() { SetMaopt_Maopt(opt_, &saved_); }
-    MaoptGuard(const MaoptGuard &) = delete;
-    MaoptGuard &operator=(const MaoptGuard &) = delete;
-
-private:
-    Maopt *opt_;
-    Maopt saved_;
-};
-
 // The character search's state: the readings of the last candidate are
 // kept only to be freed by the next analysis.
 struct CharSearch {
@@ -584,7 +570,7 @@ int MakeSpc_JscChar(SpcH *h, const char *jsc)
     int n = HGStrLen(jsc);
     if (GetScopt_CharRep_Exc(h) == 1 || n < 1 || n > SPC_CHAR_WORD_MAX || IsIncJscHngEach(jsc))
         return 1;
-    MaoptGuard keep(h);
+    MaoptKeep keep(&h->Opt);
     Maopt *o = &h->Opt;
     if (!SetMaopt_Adsf_Use(o, 0) || !SetMaopt_Klsf_Use(o, 0) || !SetMaopt_Jlsf_Use(o, 0))
         return 0;
