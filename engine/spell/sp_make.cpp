@@ -15,6 +15,7 @@
 #include "codes/_jscode.h"
 #include "dict/_mrcif.h"
 #include "kit/hgk_str.h"
+#include "spell/sp_attach.h"
 #include "spell/sp_spch.h"
 #include "spell/sp_uim.h"
 
@@ -503,6 +504,30 @@ static_assert(std::size(kCharRules) == 27 && numberedInOrder(), "rules 1 to 27 i
 
 // ---- the searches over the handle ----
 
+// The options one search analyses with; CpNoun_Inc before Prefix_Inc,
+// which it limits.
+int setSearchOptions(Maopt *o, int bodyAndTreExc, int cpNounInc, int prefixExc)
+{
+    return SetMaopt_BodyAndTre_Exc(o, bodyAndTreExc) && SetMaopt_CpNoun_Inc(o, cpNounInc) &&
+           SetMaopt_Prefix_Inc(o, prefixExc ? 0 : 1);
+}
+
+int setSpaceOptions(SpcH *h)
+{
+    int bodyAndTreExc = GetScopt_TuneSpaceRepType(h) == 1           ? 1
+                        : GetScopt_SpaceRep_BodyAndTre_Inc(h) == 1 ? 0
+                                                                    : 1;
+    return setSearchOptions(&h->Opt, bodyAndTreExc, GetScopt_SpaceRep_CpNoun_Inc(h) == 1,
+                            GetScopt_SpaceRep_Prefix_Exc(h) == 1);
+}
+
+int setCharOptions(SpcH *h)
+{
+    return setSearchOptions(&h->Opt, GetScopt_CharRep_BodyAndTre_Inc(h) == 1 ? 0 : 1,
+                            GetScopt_CharRep_CpNoun_Inc(h) == 1,
+                            GetScopt_CharRep_Prefix_Exc(h) == 1);
+}
+
 // The character search's state: the readings of the last candidate are
 // kept only to be freed by the next analysis.
 struct CharSearch {
@@ -578,4 +603,50 @@ int MakeSpc_JscChar(SpcH *h, const char *jsc)
     EnumSpc_JscCharCand(jsc, isNominalStem, listIfRead, &s);
     FreeMrsln(&s.readings);
     return s.failed ? 0 : 1;
+}
+
+int MakeSpc_JscSpace(SpcH *h, const char *jsc)
+{
+    if (!h || !jsc)
+        return 0;
+    int n = HGStrLen(jsc);
+    if (n < 4 || n > SPC_SPACE_WORD_MAX || IsIncJscHngEach(jsc))
+        return 1;
+    int syllables = GetJscSyllableNum(jsc);
+    if (syllables < 1)
+        return 1;
+    char cand[SPC_SPACE_WORD_MAX + 2]; // the left part, then the whole candidate
+    Mrsln *left = nullptr;
+    Mrsln *right = nullptr;
+    int ok = 1;
+    for (int k = 2; k <= n - 2 && ok; ++k) {
+        if (!IsJsc_ChoByte(static_cast<unsigned char>(jsc[k])))
+            continue;
+        std::memcpy(cand, jsc, static_cast<size_t>(k));
+        cand[k] = '\0';
+        if (AnalMrp_JscHng(h, cand, &left) <= 0 || AnalMrp_JscHng(h, jsc + k, &right) <= 0)
+            continue;
+        int s = GetJscSyllableNum(cand);
+        if (!CheckSpc_SpaceConnectBothLimit(h, left, right, s, syllables - s))
+            continue;
+        cand[k] = ' ';
+        std::memcpy(cand + k + 1, jsc + k, static_cast<size_t>(n - k) + 1);
+        ok = AddSrcln_Word(&h->Result, cand, SPCUIM_SPACE);
+    }
+    FreeMrsln(&left);
+    FreeMrsln(&right);
+    return ok;
+}
+
+int MakeSpc_JscHng(SpcH *h, const char *jsc)
+{
+    if (!h || !jsc)
+        return 0;
+    if (GetScopt_LowLevelRep_Exc(h) == 1)
+        return 1;
+    MaoptKeep keep(&h->Opt);
+    Maopt *o = &h->Opt;
+    return SetMaopt_OnePho_Inc(o, 0) && SetMaopt_AuxVerb_Exc(o, 1) &&
+           SetMaopt_VerbSfx_Strict(o, 1) && SetMaopt_BodySfx_Strict(o, 1) && setSpaceOptions(h) &&
+           MakeSpc_JscSpace(h, jsc) && setCharOptions(h) && MakeSpc_JscChar(h, jsc);
 }

@@ -6,13 +6,25 @@
 
 struct SpcH;
 
-// Longest word that gets character candidates; a candidate is at most
-// SPC_CHAR_GROWTH bytes longer than its word.
+// Longest words that get spacing and character candidates; a character
+// candidate is at most SPC_CHAR_GROWTH bytes longer than its word.
+constexpr int SPC_SPACE_WORD_MAX = 29;
 constexpr int SPC_CHAR_WORD_MAX = 30;
 constexpr int SPC_CHAR_GROWTH = 2;
 
-// Nothing while CharRep_Exc reads 1 and for a word with a lone jamo;
-// otherwise every candidate of EnumSpc_JscCharCand that has a reading, with
+// Nothing while LowLevelRep_Exc reads 1; otherwise the spacing candidates
+// and then the character candidates, each under analysis options made from
+// the checker's options. The handle's Maopt is as it was on every return. 0
+// for NULL arguments and when a candidate cannot be listed; finding nothing
+// is success.
+int MakeSpc_JscHng(SpcH *h, const char *jsc);
+// Words of 4 to 29 bytes without a lone jamo: the word cut before each
+// initial from its third byte to its last but one, left part shortest first;
+// a cut whose parts both have readings that CheckSpc_SpaceConnectBothLimit
+// accepts is listed as "left right" with SPCUIM_SPACE.
+int MakeSpc_JscSpace(SpcH *h, const char *jsc);
+// Nothing while CharRep_Exc reads 1 and for a word with a lone jamo or of
+// more than SPC_CHAR_WORD_MAX bytes; otherwise every candidate of EnumSpc_JscCharCand that has a reading, with
 // the refined-term dictionaries switched off; a candidate listed already is
 // not analysed again.
 int MakeSpc_JscChar(SpcH *h, const char *jsc);

@@ -1,5 +1,6 @@
 // Candidates for an unknown word: the character rules as a pure generator,
-// then the character search over a checker handle on a small fixture.
+// then the spacing and character searches over a checker handle on a small
+// fixture.
 #include <algorithm>
 #include <memory>
 #include <set>
@@ -11,7 +12,7 @@
 
 #include "analysis/ma_opt.h"
 #include "codes/_jscode.h"
-#include "kit/hgk_str.h"
+#include "kit/hgk_mem.h"
 #include "spell/sp_make.h"
 #include "spell/sp_spch.h"
 #include "spell/sp_srcln.h"
@@ -270,7 +271,16 @@ const char kFree[] = "사과 noun sound=v\n"
                      "안 verb sound=c vw=아\n"
                      "깨끗이 adverb sound=v\n"
                      "조용히 adverb sound=v\n"
+                     "생활 noun sound=c\n"
+                     "집 noun sound=c\n"
+                     "개 noun sound=v\n"
+                     "갯 noun sound=c\n"
+                     "집게 noun sound=v\n"
+                     "개개 noun sound=v\n"
+                     "새 det sound=v\n"
+                     "강낭당랑망방상앙장 noun sound=c\n"
                      "강낭당랑망방상앙장창 noun sound=c\n"
+                     "강낭당랑망방상앙장갓 noun sound=c\n"
                      "강낭당랑망방상앙장가나 noun sound=v\n";
 const char kBnd[] = "어 ending sound=any after=verb,adj vw=어\n"
                     "아 ending sound=any after=verb,adj vw=아\n"
@@ -364,6 +374,8 @@ TEST(MakeSpc_JscChar, ListsTheCandidatesThatHaveAReading)
         {"30 bytes", head + jsc("장"), {{"강낭당랑망방상앙장창", U}}},
         {"31 bytes", head + jsc("가다"), {}},
         {"a lone jamo", jsc("사가") + bytes({JSC_CHO_G}), {}},
+        {"a determiner and a noun as one word, by the handle's options", jsc("새짐"),
+         {{"새집", U}}},
     };
     for (const Row &r : rows)
         EXPECT_EQ(show(search(c, MakeSpc_JscChar, r.word)), show(wanted(r.want))) << r.name;
@@ -392,6 +404,89 @@ TEST(MakeSpc_JscChar, NothingWhileCharacterCandidatesAreOff)
     EXPECT_TRUE(search(c, MakeSpc_JscChar, jsc("사가")).empty());
     EXPECT_EQ(MakeSpc_JscChar(nullptr, jsc("사가").c_str()), 0);
     EXPECT_EQ(MakeSpc_JscChar(c.h, nullptr), 0);
+}
+
+TEST(MakeSpc_JscHng, SpacingCandidatesThenCharacterCandidates)
+{
+    Checker c;
+    ASSERT_NE(c.h, nullptr);
+    c.candidatesOn();
+    struct Row {
+        const char *name;
+        std::string word;
+        std::vector<Want> want;
+    };
+    const std::string head = jsc("강낭당랑망방상앙장");
+    const Row rows[] = {
+        {"a split, then a confusion", jsc("집개"), {{"집 개", SPCUIM_SPACE}, {"집게", U}}},
+        {"every cut, the left part shortest first", jsc("개개개"),
+         {{"개 개개", SPCUIM_SPACE}, {"개개 개", SPCUIM_SPACE}}},
+        {"4 bytes", jsc("개개"), {{"개 개", SPCUIM_SPACE}}},
+        {"3 bytes: no cut", jsc("갯"), {{"개", SPCUIM_SAI_SIOT}}},
+        {"29 bytes", head + jsc("개"), {{"강낭당랑망방상앙장 개", SPCUIM_SPACE}}},
+        {"30 bytes: characters only", head + jsc("갯"), {{"강낭당랑망방상앙장갓", U}}},
+        {"31 bytes", head + jsc("가다"), {}},
+        {"a lone jamo", jsc("집개") + bytes({JSC_CHO_G}), {}},
+        {"no compound nouns in the character search by default", jsc("사과생할"), {}},
+        {"no determiner and noun as one word", jsc("새짐"), {}},
+    };
+    for (const Row &r : rows)
+        EXPECT_EQ(show(search(c, MakeSpc_JscHng, r.word)), show(wanted(r.want))) << r.name;
+
+    SetScopt_CharRep_CpNoun_Inc(c.h, 1);
+    EXPECT_EQ(show(search(c, MakeSpc_JscHng, jsc("사과생할"))), show(wanted({{"사과생활", U}})));
+}
+
+TEST(MakeSpc_JscHng, NothingWhileLowLevelCandidatesAreOff)
+{
+    Checker c;
+    ASSERT_NE(c.h, nullptr);
+    EXPECT_TRUE(search(c, MakeSpc_JscHng, jsc("집개")).empty()) << "a fresh handle";
+    SetScopt_LowLevelRep_Exc(c.h, 0); // forced to 1 while NonReplaceDo reads 0
+    SetScopt_NonReplaceDo(c.h, 1);
+    SetScopt_CharRep_Exc(c.h, 0);
+    EXPECT_TRUE(search(c, MakeSpc_JscHng, jsc("집개")).empty());
+    SetScopt_LowLevelRep_Exc(c.h, 0);
+    SetScopt_CharRep_Exc(c.h, 1);
+    EXPECT_EQ(show(search(c, MakeSpc_JscHng, jsc("집개"))),
+              show(wanted({{"집 개", SPCUIM_SPACE}})))
+        << "spacing without characters";
+    EXPECT_EQ(MakeSpc_JscHng(nullptr, jsc("집개").c_str()), 0);
+    EXPECT_EQ(MakeSpc_JscHng(c.h, nullptr), 0);
+    EXPECT_EQ(MakeSpc_JscSpace(nullptr, jsc("집개").c_str()), 0);
+    EXPECT_EQ(MakeSpc_JscSpace(c.h, nullptr), 0);
+}
+
+TEST(MakeSpc_JscHng, TuneSpaceRepTypeLimitsTheSplits)
+{
+    Checker c;
+    ASSERT_NE(c.h, nullptr);
+    c.candidatesOn();
+    SetScopt_TuneSpaceRepType(c.h, 1);
+    EXPECT_EQ(show(search(c, MakeSpc_JscHng, jsc("집개"))), show(wanted({{"집게", U}})))
+        << "a one-syllable noun on the left decides nothing";
+}
+
+TEST(MakeSpc_JscHng, OptionsComeBackUnderFailingAllocations)
+{
+    Checker c;
+    ASSERT_NE(c.h, nullptr);
+    c.candidatesOn();
+    const std::string full = show(wanted({{"집 개", SPCUIM_SPACE}, {"집게", U}}));
+    const std::string word = jsc("집개");
+    std::vector<int> before = maopt(DragMrpH_Maopt(c.h));
+    std::string got;
+    for (int n = 0; n < 5000 && got != full; ++n) {
+        ResetSrcln(c.result());
+        testing::internal::CaptureStdout(); // the messages of failed allocations
+        HGMemFailAfter(n);
+        int answer = MakeSpc_JscHng(c.h, word.c_str());
+        HGMemFailAfter(-1);
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(maopt(DragMrpH_Maopt(c.h)), before) << "after " << n << " allocations";
+        got = answer ? show(suggestions(c.result())) : "";
+    }
+    EXPECT_EQ(got, full);
 }
 
 } // namespace
