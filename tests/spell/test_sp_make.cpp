@@ -13,14 +13,13 @@
 #include "analysis/ma_opt.h"
 #include "codes/_jscode.h"
 #include "kit/hgk_mem.h"
+#include "sp_fixture.h"
 #include "spell/sp_make.h"
 #include "spell/sp_spch.h"
 #include "spell/sp_srcln.h"
 #include "spell/sp_uim.h"
-#include "support/dicfile.h"
 #include "support/jamo.h"
 #include "support/ksc.h"
-#include "support/tempdir.h"
 
 using ksptest::bytes;
 using ksptest::jsc;
@@ -288,39 +287,12 @@ const char kBnd[] = "어 ending sound=any after=verb,adj vw=어\n"
                     "를 particle sound=v\n";
 const char kSub[] = "삭월세 사글세 pm_o=noun pm_s=noun sbst=1\n";
 
-// A checker handle over the fixture, freed with the object.
-struct Checker {
-    ksptest::TempDir dir;
-    SpcH *h = nullptr;
-
-    Checker()
-    {
-        ksptest::writeDic(dir.file("free.dic"), kFree);
-        ksptest::writeDic(dir.file("bnd.dic"), kBnd);
-        ksptest::writeDic(dir.file("sub.dic"), kSub, ksptest::subDic());
-        std::string profile =
-            ksptest::writeProfile(dir, "FREE=free.dic\nBND=bnd.dic\nSUB=sub.dic\n");
-        h = LoadSpcH_Ext(profile.c_str(), (dir.path() + "/").c_str());
-    }
-    ~Checker() { FreeSpcH(&h); }
-
-    // As a request for alternatives sets them.
-    void candidatesOn()
-    {
-        SetScopt_NonReplaceDo(h, 1);
-        SetScopt_LowLevelRep_Exc(h, 0);
-        SetScopt_CharRep_Exc(h, 0);
-    }
-    Srcln *result() { return DragSpcH_Srcln(h); }
-};
-
-// The suggestions of a result with their comments.
-Cands suggestions(const Srcln *l)
+// As a request for alternatives sets them.
+void candidatesOn(SpcH *h)
 {
-    Cands c;
-    for (const Sprec *p = DragSrcln_Head(l); p; p = DragSprec_Next(p))
-        c.emplace_back(DragSprec_Word(p), GetSprec_CmtID(p));
-    return c;
+    SetScopt_NonReplaceDo(h, 1);
+    SetScopt_LowLevelRep_Exc(h, 0);
+    SetScopt_CharRep_Exc(h, 0);
 }
 
 // The 22 analysis options as their getters read them.
@@ -339,144 +311,129 @@ std::vector<int> maopt(const Maopt *o)
             GetMaopt_MaMissLinkInc(o),      GetMaopt_WordLevel_Stop(o)};
 }
 
+using Search = int (*)(SpcH *, const char *);
+
 // Runs one search on a word with an empty result and answers the
 // suggestions; the analysis options must be as before.
-Cands search(Checker &c, int (*make)(SpcH *, const char *), const std::string &word)
+std::string search(spfix::Checker &c, Search make, const std::string &word)
 {
     ResetSrcln(c.result());
     std::vector<int> before = maopt(DragMrpH_Maopt(c.h));
     EXPECT_EQ(make(c.h, word.c_str()), 1) << show(word);
     EXPECT_EQ(maopt(DragMrpH_Maopt(c.h)), before) << show(word);
-    return suggestions(c.result());
+    return spfix::suggestions(c.result());
+}
+
+// A word and the suggestions one search must list for it, as
+// spfix::suggestions writes them.
+struct SearchRow {
+    const char *name;
+    std::string word;
+    const char *want;
+};
+
+void expectSearches(spfix::Checker &c, Search make, const std::vector<SearchRow> &rows)
+{
+    for (const SearchRow &r : rows)
+        EXPECT_EQ(search(c, make, r.word), r.want) << r.name;
 }
 
 TEST(MakeSpc_JscChar, ListsTheCandidatesThatHaveAReading)
 {
-    Checker c;
+    spfix::Checker c(kFree, kBnd, kSub);
     ASSERT_NE(c.h, nullptr);
-    c.candidatesOn();
+    candidatesOn(c.h);
     SetScopt_AdsfWord_Inc(c.h, 1); // switched off for the search only
-    struct Row {
-        const char *name;
-        std::string word;
-        std::vector<Want> want;
-    };
     const std::string head = jsc("강낭당랑망방상앙장");
-    const Row rows[] = {
-        {"ㅘ before the confusions of the same byte", jsc("사가"), {{"사과", U}, {"사기", U}}},
-        {"ㅇ left out after a final", jsc("머거"), {{"먹어", K}}},
-        {"ㄺ split, once though rule 26 gives it again", jsc("일거"), {{"읽어", K}}},
-        {"the first rule's comment", jsc("안나"), {{"안아", K}}},
-        {"-히 for -이", jsc("깨끗히"), {{"깨끗이", SPCUIM_I_HI}}},
-        {"-이 for -히", jsc("조용이"), {{"조용히", SPCUIM_I_HI}}},
-        {"a particle after a noun", jsc("나문"), {{"나무는", U}}},
-        {"a stray ㄹ, then the particle", jsc("나물"), {{"나무", U}, {"나무를", U}}},
-        {"30 bytes", head + jsc("장"), {{"강낭당랑망방상앙장창", U}}},
-        {"31 bytes", head + jsc("가다"), {}},
-        {"a lone jamo", jsc("사가") + bytes({JSC_CHO_G}), {}},
-        {"a determiner and a noun as one word, by the handle's options", jsc("새짐"),
-         {{"새집", U}}},
-    };
-    for (const Row &r : rows)
-        EXPECT_EQ(show(search(c, MakeSpc_JscChar, r.word)), show(wanted(r.want))) << r.name;
+    expectSearches(c, MakeSpc_JscChar,
+                   {{"ㅘ before the confusions of the same byte", jsc("사가"), "사과 #99 | 사기 #99"},
+                    {"ㅇ left out after a final", jsc("머거"), "먹어 #12"},
+                    {"ㄺ split, once though rule 26 gives it again", jsc("일거"), "읽어 #12"},
+                    {"the first rule's comment", jsc("안나"), "안아 #12"},
+                    {"-히 for -이", jsc("깨끗히"), "깨끗이 #7"},
+                    {"-이 for -히", jsc("조용이"), "조용히 #7"},
+                    {"a particle after a noun", jsc("나문"), "나무는 #99"},
+                    {"a stray ㄹ, then the particle", jsc("나물"), "나무 #99 | 나무를 #99"},
+                    {"30 bytes", head + jsc("장"), "강낭당랑망방상앙장창 #99"},
+                    {"31 bytes", head + jsc("가다"), ""},
+                    {"a lone jamo", jsc("사가") + bytes({JSC_CHO_G}), ""},
+                    {"a determiner and a noun as one word, by the handle's options", jsc("새짐"),
+                     "새집 #99"}});
     EXPECT_EQ(GetMaopt_Adsf_Use(DragMrpH_Maopt(c.h)), 1);
 }
 
 TEST(MakeSpc_JscChar, KeepsWhatTheResultHolds)
 {
-    Checker c;
+    spfix::Checker c(kFree, kBnd, kSub);
     ASSERT_NE(c.h, nullptr);
-    c.candidatesOn();
-    ResetSrcln(c.result());
+    candidatesOn(c.h);
     ASSERT_EQ(AddSrcln_Word(c.result(), jsc("사기").c_str(), SPCUIM_SPACE), 1);
     EXPECT_EQ(MakeSpc_JscChar(c.h, jsc("사가").c_str()), 1);
-    EXPECT_EQ(show(suggestions(c.result())), show(wanted({{"사기", SPCUIM_SPACE}, {"사과", U}})));
-}
-
-TEST(MakeSpc_JscChar, NothingWhileCharacterCandidatesAreOff)
-{
-    Checker c;
-    ASSERT_NE(c.h, nullptr);
-    EXPECT_EQ(GetScopt_CharRep_Exc(c.h), 1) << "a fresh handle";
-    EXPECT_TRUE(search(c, MakeSpc_JscChar, jsc("사가")).empty());
-    c.candidatesOn();
-    SetScopt_CharRep_Exc(c.h, 1);
-    EXPECT_TRUE(search(c, MakeSpc_JscChar, jsc("사가")).empty());
-    EXPECT_EQ(MakeSpc_JscChar(nullptr, jsc("사가").c_str()), 0);
-    EXPECT_EQ(MakeSpc_JscChar(c.h, nullptr), 0);
+    EXPECT_EQ(spfix::suggestions(c.result()), "사기 #1 | 사과 #99");
 }
 
 TEST(MakeSpc_JscHng, SpacingCandidatesThenCharacterCandidates)
 {
-    Checker c;
+    spfix::Checker c(kFree, kBnd, kSub);
     ASSERT_NE(c.h, nullptr);
-    c.candidatesOn();
-    struct Row {
-        const char *name;
-        std::string word;
-        std::vector<Want> want;
-    };
+    candidatesOn(c.h);
     const std::string head = jsc("강낭당랑망방상앙장");
-    const Row rows[] = {
-        {"a split, then a confusion", jsc("집개"), {{"집 개", SPCUIM_SPACE}, {"집게", U}}},
-        {"every cut, the left part shortest first", jsc("개개개"),
-         {{"개 개개", SPCUIM_SPACE}, {"개개 개", SPCUIM_SPACE}}},
-        {"4 bytes", jsc("개개"), {{"개 개", SPCUIM_SPACE}}},
-        {"3 bytes: no cut", jsc("갯"), {{"개", SPCUIM_SAI_SIOT}}},
-        {"29 bytes", head + jsc("개"), {{"강낭당랑망방상앙장 개", SPCUIM_SPACE}}},
-        {"30 bytes: characters only", head + jsc("갯"), {{"강낭당랑망방상앙장갓", U}}},
-        {"31 bytes", head + jsc("가다"), {}},
-        {"a lone jamo", jsc("집개") + bytes({JSC_CHO_G}), {}},
-        {"no compound nouns in the character search by default", jsc("사과생할"), {}},
-        {"no determiner and noun as one word", jsc("새짐"), {}},
-    };
-    for (const Row &r : rows)
-        EXPECT_EQ(show(search(c, MakeSpc_JscHng, r.word)), show(wanted(r.want))) << r.name;
-
+    expectSearches(c, MakeSpc_JscHng,
+                   {{"a split, then a confusion", jsc("집개"), "집 개 #1 | 집게 #99"},
+                    {"every cut, the left part shortest first", jsc("개개개"),
+                     "개 개개 #1 | 개개 개 #1"},
+                    {"4 bytes", jsc("개개"), "개 개 #1"},
+                    {"3 bytes: no cut", jsc("갯"), "개 #6"},
+                    {"29 bytes", head + jsc("개"), "강낭당랑망방상앙장 개 #1"},
+                    {"30 bytes: characters only", head + jsc("갯"), "강낭당랑망방상앙장갓 #99"},
+                    {"31 bytes", head + jsc("가다"), ""},
+                    {"a lone jamo", jsc("집개") + bytes({JSC_CHO_G}), ""},
+                    {"no compound nouns in the character search by default", jsc("사과생할"), ""},
+                    {"no determiner and noun as one word", jsc("새짐"), ""}});
     SetScopt_CharRep_CpNoun_Inc(c.h, 1);
-    EXPECT_EQ(show(search(c, MakeSpc_JscHng, jsc("사과생할"))), show(wanted({{"사과생활", U}})));
+    EXPECT_EQ(search(c, MakeSpc_JscHng, jsc("사과생할")), "사과생활 #99");
 }
 
-TEST(MakeSpc_JscHng, NothingWhileLowLevelCandidatesAreOff)
+TEST(MakeSpc_JscHng, NothingWhileItsCandidatesAreOff)
 {
-    Checker c;
+    spfix::Checker c(kFree, kBnd, kSub);
     ASSERT_NE(c.h, nullptr);
-    EXPECT_TRUE(search(c, MakeSpc_JscHng, jsc("집개")).empty()) << "a fresh handle";
+    EXPECT_EQ(GetScopt_CharRep_Exc(c.h), 1) << "a fresh handle";
+    EXPECT_EQ(search(c, MakeSpc_JscHng, jsc("집개")), "");
+    EXPECT_EQ(search(c, MakeSpc_JscChar, jsc("집개")), "");
     SetScopt_LowLevelRep_Exc(c.h, 0); // forced to 1 while NonReplaceDo reads 0
     SetScopt_NonReplaceDo(c.h, 1);
     SetScopt_CharRep_Exc(c.h, 0);
-    EXPECT_TRUE(search(c, MakeSpc_JscHng, jsc("집개")).empty());
+    EXPECT_EQ(search(c, MakeSpc_JscHng, jsc("집개")), "");
     SetScopt_LowLevelRep_Exc(c.h, 0);
     SetScopt_CharRep_Exc(c.h, 1);
-    EXPECT_EQ(show(search(c, MakeSpc_JscHng, jsc("집개"))),
-              show(wanted({{"집 개", SPCUIM_SPACE}})))
-        << "spacing without characters";
-    EXPECT_EQ(MakeSpc_JscHng(nullptr, jsc("집개").c_str()), 0);
-    EXPECT_EQ(MakeSpc_JscHng(c.h, nullptr), 0);
-    EXPECT_EQ(MakeSpc_JscSpace(nullptr, jsc("집개").c_str()), 0);
-    EXPECT_EQ(MakeSpc_JscSpace(c.h, nullptr), 0);
+    EXPECT_EQ(search(c, MakeSpc_JscHng, jsc("집개")), "집 개 #1") << "spacing without characters";
+    EXPECT_EQ(search(c, MakeSpc_JscChar, jsc("집개")), "");
+    for (Search make : {MakeSpc_JscHng, MakeSpc_JscSpace, MakeSpc_JscChar}) {
+        EXPECT_EQ(make(nullptr, jsc("집개").c_str()), 0);
+        EXPECT_EQ(make(c.h, nullptr), 0);
+    }
 }
 
 TEST(MakeSpc_JscHng, TuneSpaceRepTypeLimitsTheSplits)
 {
-    Checker c;
+    spfix::Checker c(kFree, kBnd, kSub);
     ASSERT_NE(c.h, nullptr);
-    c.candidatesOn();
+    candidatesOn(c.h);
     SetScopt_TuneSpaceRepType(c.h, 1);
-    EXPECT_EQ(show(search(c, MakeSpc_JscHng, jsc("집개"))), show(wanted({{"집게", U}})))
+    EXPECT_EQ(search(c, MakeSpc_JscHng, jsc("집개")), "집게 #99")
         << "a one-syllable noun on the left decides nothing";
 }
 
 TEST(MakeSpc_JscHng, OptionsComeBackUnderFailingAllocations)
 {
-    Checker c;
+    spfix::Checker c(kFree, kBnd, kSub);
     ASSERT_NE(c.h, nullptr);
-    c.candidatesOn();
-    const std::string full = show(wanted({{"집 개", SPCUIM_SPACE}, {"집게", U}}));
+    candidatesOn(c.h);
     const std::string word = jsc("집개");
     std::vector<int> before = maopt(DragMrpH_Maopt(c.h));
     std::string got;
-    for (int n = 0; n < 5000 && got != full; ++n) {
+    for (int n = 0; n < 5000 && got != "집 개 #1 | 집게 #99"; ++n) {
         ResetSrcln(c.result());
         testing::internal::CaptureStdout(); // the messages of failed allocations
         HGMemFailAfter(n);
@@ -484,9 +441,9 @@ TEST(MakeSpc_JscHng, OptionsComeBackUnderFailingAllocations)
         HGMemFailAfter(-1);
         testing::internal::GetCapturedStdout();
         EXPECT_EQ(maopt(DragMrpH_Maopt(c.h)), before) << "after " << n << " allocations";
-        got = answer ? show(suggestions(c.result())) : "";
+        got = answer ? spfix::suggestions(c.result()) : "";
     }
-    EXPECT_EQ(got, full);
+    EXPECT_EQ(got, "집 개 #1 | 집게 #99");
 }
 
 } // namespace
