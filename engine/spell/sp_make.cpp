@@ -141,8 +141,14 @@ bool fits(int c, int p, int s)
 }
 
 // Final form of an initial, initial form of a final; 0 when it has none.
-int finalOf(int b) { return b == kOutside ? 0 : MakeJongJasoFromChoJaso(static_cast<unsigned char>(b)); }
-int initialOf(int b) { return b == kOutside ? 0 : MakeChoJasoFromJongJaso(static_cast<unsigned char>(b)); }
+int finalOf(int b)
+{
+    return b == kOutside ? 0 : MakeJongJasoFromChoJaso(static_cast<unsigned char>(b));
+}
+int initialOf(int b)
+{
+    return b == kOutside ? 0 : MakeChoJasoFromJongJaso(static_cast<unsigned char>(b));
+}
 
 // ---- the candidate buffer ----
 

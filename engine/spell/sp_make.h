@@ -24,9 +24,9 @@ int MakeSpc_JscHng(SpcH *h, const char *jsc);
 // accepts is listed as "left right" with SPCUIM_SPACE.
 int MakeSpc_JscSpace(SpcH *h, const char *jsc);
 // Nothing while CharRep_Exc reads 1 and for a word with a lone jamo or of
-// more than SPC_CHAR_WORD_MAX bytes; otherwise every candidate of EnumSpc_JscCharCand that has a reading, with
-// the refined-term dictionaries switched off; a candidate listed already is
-// not analysed again.
+// more than SPC_CHAR_WORD_MAX bytes; otherwise every candidate of
+// EnumSpc_JscCharCand that has a reading, with the refined-term dictionaries
+// switched off; a candidate listed already is not analysed again.
 int MakeSpc_JscChar(SpcH *h, const char *jsc);
 
 // Receives one candidate and its comment id; answers 0 to stop.
