@@ -73,10 +73,11 @@ constexpr int VSF_DANGHA = 176; // 당하다
 constexpr int VSF_MANHA = 192;  // 만하다
 constexpr int VSF_BAD = 208;    // 받다
 
-// Jamo-code words that the rules and the rewriting of particles and endings
-// look for or write.
+// Jamo-code words that the rules, the rewriting of particles and endings and
+// the checker look for or write.
 constexpr char JSCW_GA[] = "\x82\xA3";                       // 가
 constexpr char JSCW_GE[] = "\x82\xAA";                       // 게
+constexpr char JSCW_GEON[] = "\x82\xA7\xC5";                 // 건
 constexpr char JSCW_GEOL[] = "\x82\xA7\xC9";                 // 걸
 constexpr char JSCW_GO[] = "\x82\xAD";                       // 고
 constexpr char JSCW_GOSEO[] = "\x82\xAD\x8B\xA7";            // 고서
@@ -98,6 +99,7 @@ constexpr char JSCW_SA[] = "\x8B\xA3";                       // 사
 constexpr char JSCW_SEU[] = "\x8B\xBB";                      // 스
 constexpr char JSCW_YA[] = "\x8D\xA5";                       // 야
 constexpr char JSCW_EO[] = "\x8D\xA7";                       // 어
+constexpr char JSCW_YEO[] = "\x8D\xAB";                      // 여
 constexpr char JSCW_YEOSS[] = "\x8D\xAB\xD6";                // 였
 constexpr char JSCW_EU[] = "\x8D\xBB";                       // 으
 constexpr char JSCW_EURO[] = "\x8D\xBB\x87\xAD";             // 으로
