@@ -15,6 +15,7 @@
 #include "kit/hgk_str.h"
 #include "spell/sp_attach.h"
 #include "spell/sp_filt.h"
+#include "spell/sp_make.h"
 #include "spell/sp_spch.h"
 #include "spell/sp_uim.h"
 #include "spell/sp_wchk.h"
@@ -171,6 +172,8 @@ int twoWordRoad(SpcH *h, HGTocAtom *atom, HGTocAtom *next)
         const int j = joinRoad(h, atom, next);
         if (j != kNoJoin)
             return j;
+        if (!MakeSpc_KscHng(h, text))
+            return 0;
         res->ErrorSt = 1; // an unknown word, with or without candidates
         reportSpan(res, atom, atom);
         return 1;
@@ -361,8 +364,17 @@ int AnalSpc_JscHng(SpcH *h, const char *jsc, Mrsln **out)
         return 1;
     }
     FreeMrsln(&list); // an empty list: the word has no reading
-    h->Result.ErrorSt = 1;
+    if (!MakeSpc_JscHng(h, jsc))
+        return 0;
+    h->Result.ErrorSt = 1; // with or without candidates
     return 1;
+}
+
+int MakeSpc_KscHng(SpcH *h, const char *ksc)
+{
+    if (!h || !ksc || !*ksc)
+        return 0;
+    return WithKsc2Jsc(ksc, 0, [&](const char *jsc) { return MakeSpc_JscHng(h, jsc); });
 }
 
 int MakeSpc_KscRepeatWord(SpcH *h, const char *ksc)

@@ -37,6 +37,11 @@ int AnalSpc_KscHtca(SpcH *h, HGTocAtom *atom, HGTocAtom **last);
 int AnalSpc_KscHng(SpcH *h, const char *ksc, Mrsln **out);
 int AnalSpc_JscHng(SpcH *h, const char *jsc, Mrsln **out);
 
+// The spacing and character candidates of a word without a reading
+// (MakeSpc_JscHng); 0 for NULL arguments, an empty word or when a candidate
+// cannot be listed.
+int MakeSpc_KscHng(SpcH *h, const char *ksc);
+
 // The word itself as the suggestion for a repeated word, with comment 13; a
 // suggestion listed already counts as added. 0 for an empty word.
 int MakeSpc_KscRepeatWord(SpcH *h, const char *ksc);

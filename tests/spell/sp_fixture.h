@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "analysis/ma_anal.h"
+#include "analysis/ma_opt.h"
 #include "analysis/ma_toc.h"
 #include "analysis/mr_fixture.h"
 #include "spell/sp_spch.h"
@@ -154,6 +155,30 @@ private:
     }
     std::unique_ptr<ksptest::TempDir> written_;
 };
+
+// The options of a request for alternatives: candidates for unknown words.
+inline void candidatesOn(SpcH *h)
+{
+    EXPECT_EQ(SetScopt_NonReplaceDo(h, 1), 1);
+    EXPECT_EQ(SetScopt_LowLevelRep_Exc(h, 0), 1);
+    EXPECT_EQ(SetScopt_CharRep_Exc(h, 0), 1);
+}
+
+// The 22 analysis options as their getters read them.
+inline std::vector<int> maopt(const Maopt *o)
+{
+    return {GetMaopt_Guess_Inc(o),          GetMaopt_OnePho_Inc(o),
+            GetMaopt_AuxVerb_Exc(o),        GetMaopt_CpNoun_Inc(o),
+            GetMaopt_Prefix_Inc(o),         GetMaopt_Prefix_SoloIDN(o),
+            GetMaopt_BodyAndTre_Exc(o),     GetMaopt_BodyAndTre_OnePhoExc(o),
+            GetMaopt_BodyTre_JongInc(o),    GetMaopt_BodyPar_JongExc(o),
+            GetMaopt_VerbSfx_Strict(o),     GetMaopt_BodySfx_Strict(o),
+            GetMaopt_BodySfx_CpNoun_Inc(o), GetMaopt_BodySfx_PrePhoOne_Exc(o),
+            GetMaopt_Body_NoTre_Exc(o),     GetMaopt_User_Use(o),
+            GetMaopt_Adsf_Use(o),           GetMaopt_Klsf_Use(o),
+            GetMaopt_Jlsf_Use(o),           GetMaopt_SfnSpcType_Exc(o),
+            GetMaopt_MaMissLinkInc(o),      GetMaopt_WordLevel_Stop(o)};
+}
 
 } // namespace spfix
 

@@ -24,6 +24,8 @@
 using ksptest::bytes;
 using ksptest::jsc;
 using ksptest::jscText;
+using spfix::candidatesOn;
+using spfix::maopt;
 
 namespace {
 
@@ -286,30 +288,6 @@ const char kBnd[] = "어 ending sound=any after=verb,adj vw=어\n"
                     "는 particle sound=v\n"
                     "를 particle sound=v\n";
 const char kSub[] = "삭월세 사글세 pm_o=noun pm_s=noun sbst=1\n";
-
-// As a request for alternatives sets them.
-void candidatesOn(SpcH *h)
-{
-    SetScopt_NonReplaceDo(h, 1);
-    SetScopt_LowLevelRep_Exc(h, 0);
-    SetScopt_CharRep_Exc(h, 0);
-}
-
-// The 22 analysis options as their getters read them.
-std::vector<int> maopt(const Maopt *o)
-{
-    return {GetMaopt_Guess_Inc(o),          GetMaopt_OnePho_Inc(o),
-            GetMaopt_AuxVerb_Exc(o),        GetMaopt_CpNoun_Inc(o),
-            GetMaopt_Prefix_Inc(o),         GetMaopt_Prefix_SoloIDN(o),
-            GetMaopt_BodyAndTre_Exc(o),     GetMaopt_BodyAndTre_OnePhoExc(o),
-            GetMaopt_BodyTre_JongInc(o),    GetMaopt_BodyPar_JongExc(o),
-            GetMaopt_VerbSfx_Strict(o),     GetMaopt_BodySfx_Strict(o),
-            GetMaopt_BodySfx_CpNoun_Inc(o), GetMaopt_BodySfx_PrePhoOne_Exc(o),
-            GetMaopt_Body_NoTre_Exc(o),     GetMaopt_User_Use(o),
-            GetMaopt_Adsf_Use(o),           GetMaopt_Klsf_Use(o),
-            GetMaopt_Jlsf_Use(o),           GetMaopt_SfnSpcType_Exc(o),
-            GetMaopt_MaMissLinkInc(o),      GetMaopt_WordLevel_Stop(o)};
-}
 
 using Search = int (*)(SpcH *, const char *);
 

@@ -27,10 +27,12 @@ using spfix::suggestions;
 namespace {
 
 // Nouns for the joins (학교생활 and 책집 are known, 학교책 is not), a
-// determiner whose join is known too, and 서울 for the bracket road.
+// determiner whose join is known too, 서울 for the bracket road, and words
+// that candidates of unknown words read.
 const char kFree[] = "학교 noun sound=v\n생활 noun sound=l\n학교생활 noun sound=l\n"
                      "서울 noun sound=l\n책 noun sound=c\n집 noun sound=c\n책집 noun sound=c\n"
-                     "그 det\n그학교 noun sound=v\n";
+                     "그 det\n그학교 noun sound=v\n사과 noun sound=v\n개 noun sound=v\n"
+                     "집게 noun sound=v\n깨끗이 adverb sound=v\n";
 // Particle pairs by the sound they follow; 라구 is non-standard, 도 may not
 // be written attached.
 const char kBnd[] = "을 particle sound=c\n를 particle sound=v\n이 particle sound=c\n"
@@ -125,6 +127,51 @@ TEST(RunSpc_KscString, ChoosesTheRoadOfEachAtom)
         if (row.options)
             row.options(c.h);
         EXPECT_EQ(check(c.h, row.text), row.want) << row.text;
+    }
+}
+
+// Candidates of unknown words, on either road, only under the options of a
+// request for alternatives; the analysis options stay as they were.
+TEST(RunSpc_KscString, OffersCandidatesOnRequest)
+{
+    struct Row {
+        const char *name;
+        const char *text;
+        std::string want;
+        std::function<void(SpcH *)> options = spfix::candidatesOn;
+    };
+    const Row rows[] = {
+        {"a fresh handle gives none", "사가", "0 4", [](SpcH *) {}},
+        {"a character candidate", "사가", "0 4 | 사과 #99"},
+        {"LowLevelRep_Exc set before NonReplaceDo",
+         "사가", "0 4",
+         [](SpcH *h) {
+             SetScopt_LowLevelRep_Exc(h, 0);
+             SetScopt_NonReplaceDo(h, 1);
+             SetScopt_CharRep_Exc(h, 0);
+         }},
+        {"no compound nouns by default", "사과생할", "0 8"},
+        {"compound nouns on", "사과생할", "0 8 | 사과생활 #99",
+         [](SpcH *h) {
+             spfix::candidatesOn(h);
+             SetScopt_CharRep_CpNoun_Inc(h, 1);
+         }},
+        {"-이 for -히", "깨끗히", "0 6 | 깨끗이 #7"},
+        {"the split first", "집개", "0 4 | 집 개 #1 | 집게 #99"},
+        {"TuneSpaceRepType", "집개", "0 4 | 집게 #99",
+         [](SpcH *h) {
+             spfix::candidatesOn(h);
+             SetScopt_TuneSpaceRepType(h, 1);
+         }},
+        {"before a word it does not join", "집개 학교", "0 4 | 집 개 #1 | 집게 #99"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        Fixture c;
+        row.options(c.h);
+        const std::vector<int> before = spfix::maopt(DragMrpH_Maopt(c.h));
+        EXPECT_EQ(check(c.h, row.text), row.want) << row.text;
+        EXPECT_EQ(spfix::maopt(DragMrpH_Maopt(c.h)), before);
     }
 }
 
@@ -345,9 +392,18 @@ TEST(RunSpc_KscHtcDoc, FailsOnAnAtomHoldingAnotherOwnersData)
 // that holds no atom; once no allocation fails, the whole check's result.
 TEST(RunSpc_KscString, FailsCleanlyWithoutMemory)
 {
-    for (const char *text : {"학교 학교 학교", "학 교", "학교 생활", "서울(학교)를", "TV라구"}) {
+    struct Row {
+        const char *text;
+        bool candidates;
+    };
+    for (const Row &row : {Row{"학교 학교 학교", false}, Row{"학 교", false},
+                           Row{"학교 생활", false}, Row{"서울(학교)를", false},
+                           Row{"TV라구", false}, Row{"집개 학교", true}}) {
+        const char *text = row.text;
         SCOPED_TRACE(text);
         Fixture c;
+        if (row.candidates)
+            spfix::candidatesOn(c.h);
         const std::string want = check(c.h, text);
         const std::string k = ksc(text);
         bool failed = true;
