@@ -100,6 +100,10 @@ int AddSpc_KscIgnoreDic(SpcH *h, HGTocDoc *doc)
 {
     return withPendingSpan(h, doc, [&](const char *ksc) {
         Mrec *rec = MakeMrec_KscString(ksc, 0);
+        if (rec && FindMdicH_Word(&h->Ignore, DragMrec_Word(rec))) {
+            FreeMrec(&rec); // listed already
+            return 1;
+        }
         if (rec && AddMdicH_Mrec(&h->Ignore, rec))
             return 1;
         FreeMrec(&rec);
@@ -114,9 +118,16 @@ int AddSpc_KscReplaceDic(SpcH *h, HGTocDoc *doc, const char *ksc)
     char *span = spanText(&h->Result, doc);
     char *sub = span ? MakeKsc2Jsc(ksc) : nullptr;
     Msrec *rec = sub && *sub ? MakeMsrec_KscString(span, 1) : nullptr;
-    int ok = rec && SetMsrec_SubWord(rec, sub) && AddMsdicH_Msrec(&h->Replace, rec);
-    if (!ok)
+    Msrec *listed = rec ? FindMsdicH_Word(&h->Replace, DragMsrec_Word(rec)) : nullptr;
+    int ok;
+    if (listed) { // the latest answer holds
+        ok = SetMsrec_SubWord(listed, sub);
         FreeMsrec(&rec);
+    } else {
+        ok = rec && SetMsrec_SubWord(rec, sub) && AddMsdicH_Msrec(&h->Replace, rec);
+        if (!ok)
+            FreeMsrec(&rec);
+    }
     HGMemFree(sub);
     HGMemFree(span);
     return ok;

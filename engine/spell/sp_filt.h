@@ -20,7 +20,8 @@ int FilterSpc_KscHtcDoc_Srcln(SpcH *h, HGTocDoc *doc);
 // KS C 5601 replacement for it. The first two need a pending error inside
 // the document, the third only its span inside the document and a
 // replacement that is not empty in the jamo code (otherwise 0 and the list
-// unchanged).
+// unchanged). A span text on the Ignore list already is not added again; on
+// the Replace list, its replacement becomes the new one.
 int AddSpc_IgnoreState(SpcH *h, HGTocDoc *doc);
 int AddSpc_KscIgnoreDic(SpcH *h, HGTocDoc *doc);
 int AddSpc_KscReplaceDic(SpcH *h, HGTocDoc *doc, const char *ksc);

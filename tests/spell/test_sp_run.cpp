@@ -266,6 +266,23 @@ TEST(AddSpc_KscReplaceDic, OffersOnlyTheReplacement)
     }
 }
 
+TEST(AddSpc_KscReplaceDic, KeepsTheLatestAnswerOfAWord)
+{
+    Fixture c;
+    {
+        Doc doc(RunSpc_KscString(c.h, ksc("책가").c_str(), 0, 1));
+        ASSERT_NE(doc.d, nullptr);
+        ASSERT_EQ(AddSpc_KscReplaceDic(c.h, doc.d, ksc("책이").c_str()), 1);
+        ASSERT_EQ(AddSpc_KscReplaceDic(c.h, doc.d, ksc("책을").c_str()), 1);
+        ASSERT_EQ(AddSpc_KscIgnoreDic(c.h, doc.d), 1);
+        ASSERT_EQ(AddSpc_KscIgnoreDic(c.h, doc.d), 1);
+    }
+    EXPECT_EQ(GetMsdicH_RecNum(DragSpcH_MsdicH_Replace(c.h)), 1);
+    EXPECT_EQ(GetMdicH_RecNum(DragSpcH_MdicH_Ignore(c.h)), 1);
+    ASSERT_EQ(ResetMdicH(DragSpcH_MdicH_Ignore(c.h)), 1);
+    EXPECT_EQ(check(c.h, "책가"), "0 4 | 책을 #0");
+}
+
 TEST(AddSpc_KscReplaceDic, RefusesAnEmptyReplacement)
 {
     Fixture c;
