@@ -78,6 +78,16 @@ std::string check(SpcH *h, const std::string &utf8, int base = 0, int reset = 1)
     return doc.d ? verdict(DragSpcH_Srcln(h)) : "no document";
 }
 
+// Checks the UTF-8 text and hands its document to the answers, then frees it.
+void answer(SpcH *h, const std::string &utf8, int base,
+            const std::function<void(HGTocDoc *)> &answers)
+{
+    Doc doc(RunSpc_KscString(h, ksc(utf8).c_str(), base, 1));
+    ASSERT_NE(doc.d, nullptr);
+    ASSERT_EQ(GetSrcln_ErrorSt(DragSpcH_Srcln(h)), 1) << "no error to answer";
+    answers(doc.d);
+}
+
 TEST(RunSpc_KscString, ChoosesTheRoadOfEachAtom)
 {
     struct Row {
@@ -140,6 +150,13 @@ TEST(RunSpc_KscString, OffersCandidatesOnRequest)
         std::string want;
         std::function<void(SpcH *)> options = spfix::candidatesOn;
     };
+    // Candidates on and one more option set to 1.
+    auto plus = [](int (*set)(SpcH *, int)) {
+        return [=](SpcH *h) {
+            spfix::candidatesOn(h);
+            EXPECT_EQ(set(h, 1), 1);
+        };
+    };
     const Row rows[] = {
         {"a fresh handle gives none", "사가", "0 4", [](SpcH *) {}},
         {"a character candidate", "사가", "0 4 | 사과 #99"},
@@ -151,18 +168,10 @@ TEST(RunSpc_KscString, OffersCandidatesOnRequest)
              SetScopt_CharRep_Exc(h, 0);
          }},
         {"no compound nouns by default", "사과생할", "0 8"},
-        {"compound nouns on", "사과생할", "0 8 | 사과생활 #99",
-         [](SpcH *h) {
-             spfix::candidatesOn(h);
-             SetScopt_CharRep_CpNoun_Inc(h, 1);
-         }},
+        {"compound nouns on", "사과생할", "0 8 | 사과생활 #99", plus(SetScopt_CharRep_CpNoun_Inc)},
         {"-이 for -히", "깨끗히", "0 6 | 깨끗이 #7"},
         {"the split first", "집개", "0 4 | 집 개 #1 | 집게 #99"},
-        {"TuneSpaceRepType", "집개", "0 4 | 집게 #99",
-         [](SpcH *h) {
-             spfix::candidatesOn(h);
-             SetScopt_TuneSpaceRepType(h, 1);
-         }},
+        {"TuneSpaceRepType", "집개", "0 4 | 집게 #99", plus(SetScopt_TuneSpaceRepType)},
         {"before a word it does not join", "집개 학교", "0 4 | 집 개 #1 | 집게 #99"},
     };
     for (const Row &row : rows) {
@@ -215,11 +224,7 @@ TEST(RunSpc_KscHtcDoc, RefusesAResumePointOfAnotherDocument)
 TEST(AddSpc_IgnoreState, PassesTheSpanOverUntilTheListIsReset)
 {
     Fixture c;
-    {
-        Doc doc(RunSpc_KscString(c.h, ksc(kThrice).c_str(), 10, 1));
-        ASSERT_NE(doc.d, nullptr);
-        ASSERT_EQ(AddSpc_IgnoreState(c.h, doc.d), 1);
-    }
+    answer(c.h, kThrice, 10, [&](HGTocDoc *d) { EXPECT_EQ(AddSpc_IgnoreState(c.h, d), 1); });
     // the walk goes on with the second word, which the third repeats
     EXPECT_EQ(check(c.h, kThrice, 10, 0), "15 9 | 학교 #13");
     EXPECT_EQ(check(c.h, kThrice, 10, 1), "10 9 | 학교 #13");
@@ -229,11 +234,7 @@ TEST(AddSpc_IgnoreState, PassesTheSpanOverUntilTheListIsReset)
 TEST(AddSpc_KscIgnoreDic, NeverReportsTheSpanText)
 {
     Fixture c;
-    {
-        Doc doc(RunSpc_KscString(c.h, ksc(kThrice).c_str(), 10, 1));
-        ASSERT_NE(doc.d, nullptr);
-        ASSERT_EQ(AddSpc_KscIgnoreDic(c.h, doc.d), 1);
-    }
+    answer(c.h, kThrice, 10, [&](HGTocDoc *d) { EXPECT_EQ(AddSpc_KscIgnoreDic(c.h, d), 1); });
     // both pairs read "학교 학교"
     EXPECT_EQ(check(c.h, kThrice, 10, 1), "-");
     EXPECT_EQ(check(c.h, "책가"), "0 4") << "other words stay errors";
@@ -254,11 +255,9 @@ TEST(AddSpc_KscReplaceDic, OffersOnlyTheReplacement)
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
         Fixture c;
-        {
-            Doc doc(RunSpc_KscString(c.h, ksc(row.text).c_str(), 0, 1));
-            ASSERT_NE(doc.d, nullptr);
-            ASSERT_EQ(AddSpc_KscReplaceDic(c.h, doc.d, ksc(row.replacement).c_str()), 1);
-        }
+        answer(c.h, row.text, 0, [&](HGTocDoc *d) {
+            EXPECT_EQ(AddSpc_KscReplaceDic(c.h, d, ksc(row.replacement).c_str()), 1);
+        });
         EXPECT_EQ(check(c.h, row.text), row.want);
         EXPECT_EQ(GetSrcln_ErrType(c.result()), SRCLN_ERR_REPLACED);
         EXPECT_EQ(check(c.h, "학교 학교"), "0 9 | 학교 #13") << "other words keep theirs";
@@ -269,14 +268,12 @@ TEST(AddSpc_KscReplaceDic, OffersOnlyTheReplacement)
 TEST(AddSpc_KscReplaceDic, KeepsTheLatestAnswerOfAWord)
 {
     Fixture c;
-    {
-        Doc doc(RunSpc_KscString(c.h, ksc("책가").c_str(), 0, 1));
-        ASSERT_NE(doc.d, nullptr);
-        ASSERT_EQ(AddSpc_KscReplaceDic(c.h, doc.d, ksc("책이").c_str()), 1);
-        ASSERT_EQ(AddSpc_KscReplaceDic(c.h, doc.d, ksc("책을").c_str()), 1);
-        ASSERT_EQ(AddSpc_KscIgnoreDic(c.h, doc.d), 1);
-        ASSERT_EQ(AddSpc_KscIgnoreDic(c.h, doc.d), 1);
-    }
+    answer(c.h, "책가", 0, [&](HGTocDoc *d) {
+        EXPECT_EQ(AddSpc_KscReplaceDic(c.h, d, ksc("책이").c_str()), 1);
+        EXPECT_EQ(AddSpc_KscReplaceDic(c.h, d, ksc("책을").c_str()), 1);
+        EXPECT_EQ(AddSpc_KscIgnoreDic(c.h, d), 1);
+        EXPECT_EQ(AddSpc_KscIgnoreDic(c.h, d), 1);
+    });
     EXPECT_EQ(GetMsdicH_RecNum(DragSpcH_MsdicH_Replace(c.h)), 1);
     EXPECT_EQ(GetMdicH_RecNum(DragSpcH_MdicH_Ignore(c.h)), 1);
     ASSERT_EQ(ResetMdicH(DragSpcH_MdicH_Ignore(c.h)), 1);
