@@ -23,10 +23,16 @@ bool utf8ToKsc(const std::string &utf8, std::string *ksc);
 bool kscToUtf8(const std::string &ksc, std::string *utf8);
 
 // The host suite's string converter: its 16-bit strings to EUC-KR and back,
-// as the service hands words to the engine and reads its suggestions. It
-// grows here, over convert() with these names.
+// as the service hands words to the engine and reads its suggestions. EUC-KR
+// is taken in its CP949 form too, so that the extension syllables convert.
 inline constexpr char kUtf16[] = "UTF-16LE"; // the host's strings as they lie in memory
-inline constexpr char kEucKr[] = "EUC-KR";
+inline constexpr const char *kEucKr = kKsc;
+inline constexpr char kAscii[] = "ASCII";
+
+// The host's strings to an encoding and back. These never fail: a character
+// the target lacks, or bytes that start no character, become one "?" each.
+std::string fromUtf16(const std::u16string &text, const char *to);
+std::u16string toUtf16(const std::string &bytes, const char *from);
 
 } // namespace ksphost
 
