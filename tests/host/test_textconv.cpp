@@ -52,4 +52,33 @@ TEST(TextConv, KscFormsAreTheConversionsOfTheirNames)
     EXPECT_FALSE(ksphost::kscToUtf8("\xb0", &utf8));
 }
 
+TEST(TextConv, HostStringsPutOneQuestionMarkForWhatFails)
+{
+    struct Case {
+        const char *name;
+        std::u16string text;
+        std::string bytes; // in CP949
+    } cases[] = {
+        {"a surrogate pair is one character", u"a\U0001F600b", "a?b"},
+        {"a lone surrogate", std::u16string(u"a") + char16_t(0xD800) + u"b", "a?b"},
+        {"a lone surrogate at the end", std::u16string(u"a") + char16_t(0xD800), "a?"},
+        {"empty", u"", ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(hex(ksphost::fromUtf16(c.text, ksphost::kEucKr)), hex(c.bytes)) << c.name;
+
+    struct Back {
+        const char *name;
+        std::string bytes;
+        std::u16string text;
+    } backs[] = {
+        {"a byte that starts nothing", "a\xff" "b", u"a?b"},
+        {"a cut character", "a\xb0", u"a?"},
+        {"longer than a buffer", std::string(300, 'a'), std::u16string(300, u'a')},
+    };
+    for (const Back &b : backs)
+        EXPECT_TRUE(ksphost::toUtf16(b.bytes, ksphost::kEucKr) == b.text) << b.name;
+    EXPECT_TRUE(ksphost::toUtf16("a", "NO-SUCH-CODE").empty());
+}
+
 } // namespace
