@@ -21,8 +21,10 @@ PropertySet::~PropertySet() = default;
 
 obx::Any PropertySet::queryInterface(const obx::Type &type)
 {
-    if (type == obx::XInterface::static_type() || type == beans::XPropertySet::static_type())
-        return obx::Any(type, this);
+    if (type == obx::XInterface::static_type())
+        return obx::Any(obx::XInterface::static_type(), this);
+    if (type == beans::XPropertySet::static_type())
+        return obx::Any(obx::Reference<beans::XPropertySet>(this));
     return obx::Any();
 }
 

@@ -23,7 +23,8 @@ namespace com::zeb::wolm::obx {
 
 enum class TypeClass { Void = 0, Boolean = 2, Long = 3, String = 12, Interface = 22 };
 
-// A type: its class and dotted name. Types are equal when their names are.
+// A type: its class and dotted name, which must outlive it. Types are equal
+// when their names are.
 class KSP_HOST_API Type {
 public:
     Type(TypeClass typeClass, const char *name) : m_class(typeClass), m_name(name) {}
@@ -148,7 +149,8 @@ public:
     Any(int32_t value);
     Any(const hrt::OUString &value);
     Any(const char16_t *value) : Any(hrt::OUString(value)) {}
-    // The interface x of the given interface type; a null x is still an interface value.
+    // The interface x of the given interface type, which must outlive the Any
+    // (an interface's static_type() does); a null x is still an interface value.
     Any(const Type &interfaceType, XInterface *x);
     template <class I> Any(const Reference<I> &x) : Any(I::static_type(), x.get()) {}
 
