@@ -15,15 +15,14 @@
 namespace obx = com::zeb::wolm::obx;
 namespace lang = com::zeb::wolm::lang;
 namespace beans = com::zeb::wolm::beans;
-namespace linguistic2 = com::zeb::wolm::linguistic2;
 
 using ksptest::hex;
 
 namespace {
 
-// An object on two interfaces, as an options helper is; it counts its notices.
+// An object on two interfaces; it counts its notices.
 class Helper : public obxh::WeakImplHelper2<beans::XPropertyChangeListener,
-                                            linguistic2::XLinguServiceEventBroadcaster> {
+                                            lang::XServiceDisplayName> {
 public:
     void disposing(const lang::EventObject &event) override
     {
@@ -31,16 +30,7 @@ public:
         source = event.Source;
     }
     void propertyChange(const beans::PropertyChangeEvent &) override {}
-    bool addLinguServiceEventListener(
-        const obx::Reference<linguistic2::XLinguServiceEventListener> &) override
-    {
-        return false;
-    }
-    bool removeLinguServiceEventListener(
-        const obx::Reference<linguistic2::XLinguServiceEventListener> &) override
-    {
-        return false;
-    }
+    hrt::OUString getServiceDisplayName(const lang::Locale &) override { return {}; }
 
     int disposings = 0;
     obx::Reference<obx::XInterface> source;
@@ -82,7 +72,7 @@ TEST(HostRuntime, OneObjectOneXInterfaceAndQueriesByTypeName)
 {
     obx::Reference<Helper> h(new Helper);
     obx::Reference<beans::XPropertyChangeListener> a(h.get());
-    obx::Reference<linguistic2::XLinguServiceEventBroadcaster> b(h.get());
+    obx::Reference<lang::XServiceDisplayName> b(h.get());
     ASSERT_TRUE(self(a.get()).is());
     EXPECT_EQ(self(a.get()).get(), self(b.get()).get());
     EXPECT_EQ(self(a.get()).get(), static_cast<obxh::OWeakObject *>(h.get()));
@@ -94,7 +84,7 @@ TEST(HostRuntime, OneObjectOneXInterfaceAndQueriesByTypeName)
     } cases[] = {
         {"com.zeb.wolm.beans.XPropertyChangeListener", true},
         {"com.zeb.wolm.lang.XEventListener", true}, // the base of the one above
-        {"com.zeb.wolm.linguistic2.XLinguServiceEventBroadcaster", true},
+        {"com.zeb.wolm.lang.XServiceDisplayName", true},
         {"com.zeb.wolm.lang.XTypeProvider", true},
         {"com.zeb.wolm.linguistic2.XSpellChecker", false},
         {"com.zeb.wolm.lang.XNothing", false},
@@ -207,7 +197,7 @@ TEST(HostRuntime, ContainerAddsRemovesAndDisposes)
     obx::Reference<Helper> h1(new Helper), h2(new Helper);
     obx::Reference<linguistic::SpellAlternatives> plain(new linguistic::SpellAlternatives);
     obx::Reference<beans::XPropertyChangeListener> h1a(h1.get());
-    obx::Reference<linguistic2::XLinguServiceEventBroadcaster> h1b(h1.get());
+    obx::Reference<lang::XServiceDisplayName> h1b(h1.get());
 
     EXPECT_EQ(c.addInterface(h1a), 1);
     EXPECT_EQ(c.addInterface(h1b), 2) << "the same object again, through another interface";
