@@ -46,8 +46,11 @@ void OWeakObject::acquire() noexcept
 
 void OWeakObject::release() noexcept
 {
-    if (--m_refCount == 0)
+    if (--m_refCount == 0) {
+        // A destructor that takes and drops a reference to its object deletes nothing.
+        m_refCount = 1 << 30;
         delete this;
+    }
 }
 
 obx::Reference<obx::XInterface> OWeakObject::queryAdapter()

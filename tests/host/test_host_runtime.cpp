@@ -190,6 +190,20 @@ TEST(HostRuntime, OneInstanceFactoryKeepsItsInstanceUntilItGoes)
     EXPECT_EQ(g_created, 2);
 }
 
+// Hands itself out while it goes, as an object telling listeners it is the Source.
+class SelfInDestructor : public obxh::WeakImplHelper<lang::XInitialization> {
+public:
+    ~SelfInDestructor() override { obx::Reference<lang::XInitialization> me(this); }
+    void initialize(const obx::Sequence<obx::Any> &) override {}
+};
+
+TEST(HostRuntime, AnObjectDiesOnceWhateverItsDestructorDoes)
+{
+    int32_t before = ksphost::liveObjects();
+    obx::Reference<lang::XInitialization>(new SelfInDestructor);
+    EXPECT_EQ(ksphost::liveObjects(), before);
+}
+
 TEST(HostRuntime, ContainerAddsRemovesAndDisposes)
 {
     hsl::Mutex mutex;
