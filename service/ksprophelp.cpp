@@ -84,22 +84,22 @@ PropertyChgHelper::~PropertyChgHelper() = default;
 
 void PropertyChgHelper::registerPropertyListeners()
 {
-    if (!m_propertySet.is())
-        return;
-    obx::Reference<beans::XPropertyChangeListener> self(this);
-    for (const hrt::OUString &name : m_names)
-        if (name.getLength() > 0)
-            m_propertySet->addPropertyChangeListener(name, self);
+    forEachName(&beans::XPropertySet::addPropertyChangeListener);
 }
 
 void PropertyChgHelper::unregisterPropertyListeners()
+{
+    forEachName(&beans::XPropertySet::removePropertyChangeListener);
+}
+
+void PropertyChgHelper::forEachName(ListenerCall call)
 {
     if (!m_propertySet.is())
         return;
     obx::Reference<beans::XPropertyChangeListener> self(this);
     for (const hrt::OUString &name : m_names)
         if (name.getLength() > 0)
-            m_propertySet->removePropertyChangeListener(name, self);
+            (m_propertySet.get()->*call)(name, self);
 }
 
 void PropertyChgHelper::broadcastServiceEvent(const linguistic2::LinguServiceEvent &event)
@@ -144,21 +144,23 @@ void PropertyChgHelper::disposing(const lang::EventObject &source)
 bool PropertyChgHelper::addLinguServiceEventListener(
     const obx::Reference<linguistic2::XLinguServiceEventListener> &listener)
 {
-    hsl::MutexGuard guard(linguistic::GetLinguMutex());
-    if (!listener.is())
-        return false;
-    int32_t before = m_listeners.getLength();
-    return m_listeners.addInterface(listener) != before;
+    return changeListeners(&obxh::OInterfaceContainerHelper::addInterface, listener);
 }
 
 bool PropertyChgHelper::removeLinguServiceEventListener(
     const obx::Reference<linguistic2::XLinguServiceEventListener> &listener)
 {
+    return changeListeners(&obxh::OInterfaceContainerHelper::removeInterface, listener);
+}
+
+bool PropertyChgHelper::changeListeners(
+    ContainerCall call, const obx::Reference<linguistic2::XLinguServiceEventListener> &listener)
+{
     hsl::MutexGuard guard(linguistic::GetLinguMutex());
     if (!listener.is())
         return false;
     int32_t before = m_listeners.getLength();
-    return m_listeners.removeInterface(listener) != before;
+    return (m_listeners.*call)(listener) != before;
 }
 
 PropertyHelper_Spell::PropertyHelper_Spell(obx::XInterface *eventSource,

@@ -69,6 +69,16 @@ protected:
     linguistic2::LinguServiceEvent serviceEvent(int16_t flags) const;
 
 private:
+    using ListenerCall = void (beans::XPropertySet::*)(
+        const hrt::OUString &, const obx::Reference<beans::XPropertyChangeListener> &);
+    // The call on the property set with this helper, once for each non-empty name.
+    void forEachName(ListenerCall call);
+    using ContainerCall =
+        int32_t (obxh::OInterfaceContainerHelper::*)(const obx::Reference<obx::XInterface> &);
+    // Adds or removes a listener; false for a null one or when the count stays.
+    bool changeListeners(ContainerCall call,
+                         const obx::Reference<linguistic2::XLinguServiceEventListener> &listener);
+
     obx::Sequence<hrt::OUString> m_names;
     obx::XInterface *m_eventSource;
     obxh::OInterfaceContainerHelper m_listeners;
