@@ -1,64 +1,366 @@
-// Main job until the service exists: analyses every word of a UTF-8 text
-// file with the analyser on a profile's dictionaries and prints its readings.
+// kspcheck: checks the words of UTF-8 text with the spell-checker service,
+// loaded as the suite loads it, or shows the analyser's readings of them.
 //
-//   kspcheck WORDS [DICTIONARY-DIRECTORY]
+//   kspcheck [-d DIR] [-a | -l] [FILE...]
+//   kspcheck --analyse [-d DIR] [FILE...]
 //
-// The directory holds "kspprof.ini"; by default it is the sample data built
-// with the project. Text crosses into the engine as KS C 5601, converted
-// with the host's conversions (textconv.h).
+// With no FILE it reads standard input. DIR holds "kspprof.ini" and the
+// dictionaries it names; by default the sample data built with the project.
+// Words go to the service as the host's 16-bit strings.
+#include <getopt.h>
+
+#include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "analysis/ma_anal.h"
 #include "analysis/ma_mrph.h"
 #include "analysis/mr_mrsln.h"
+#include "component_loader.h"
+#include "host_control.h"
+#include "host_paths.h"
+#include "lingu.h"
 #include "reading_text.h"
+#include "text_words.h"
 #include "textconv.h"
 
-int main(int argc, char **argv)
+namespace obx = com::zeb::wolm::obx;
+namespace lang = com::zeb::wolm::lang;
+namespace linguistic2 = com::zeb::wolm::linguistic2;
+
+namespace {
+
+const char kUsage[] = "usage: kspcheck [-d DIR] [-a | -l] [FILE...]\n"
+                      "       kspcheck --analyse [-d DIR] [FILE...]\n";
+
+// The answer line that opens the pipe protocol.
+const char kPipeBanner[] = "@(#) International Ispell Version 3.2.06 (but really kspcheck)";
+
+enum class Mode { Check, List, Pipe, Analyse };
+
+struct Options {
+    Mode mode = Mode::Check;
+    std::string dir = KSP_SAMPLE_DIR;
+    std::vector<std::string> files;
+};
+
+// Calls `line` with each line of the files, or of standard input when there
+// are none, without its line end. False when a file could not be read; the
+// others are read all the same.
+bool eachLine(const std::vector<std::string> &files,
+              const std::function<void(std::string_view)> &line)
 {
-    if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "usage: kspcheck WORDS [DICTIONARY-DIRECTORY]\n");
-        return 2;
+    bool read = true;
+    auto lines = [&](FILE *in, const char *name) {
+        char *text = nullptr;
+        size_t capacity = 0;
+        ssize_t n;
+        while ((n = getline(&text, &capacity, in)) >= 0) {
+            std::string_view s(text, static_cast<size_t>(n));
+            if (!s.empty() && s.back() == '\n')
+                s.remove_suffix(1);
+            if (!s.empty() && s.back() == '\r')
+                s.remove_suffix(1);
+            line(s);
+        }
+        if (std::ferror(in)) {
+            std::fprintf(stderr, "kspcheck: cannot read %s: %s\n", name, std::strerror(errno));
+            read = false;
+        }
+        std::free(text);
+    };
+    if (files.empty())
+        lines(stdin, "the standard input");
+    for (const std::string &name : files) {
+        FILE *in = std::fopen(name.c_str(), "r");
+        if (!in) {
+            std::fprintf(stderr, "kspcheck: cannot read %s: %s\n", name.c_str(),
+                         std::strerror(errno));
+            read = false;
+            continue;
+        }
+        lines(in, name.c_str());
+        std::fclose(in);
     }
-    std::string dir = argc > 2 ? argv[2] : KSP_SAMPLE_DIR;
-    if (dir.empty() || dir.back() != '/')
-        dir += '/';
+    return read;
+}
+
+hrt::OUString hostString(std::string_view utf8)
+{
+    hrt::OUString s;
+    hrt_string2UString(&s, utf8.data(), static_cast<int32_t>(utf8.size()), HRT_ENCODING_UTF8, 0);
+    return s;
+}
+
+std::string utf8Text(const hrt::OUString &s)
+{
+    ByteString bytes;
+    hrt_convertUStringToString(&bytes, s.getStr(), s.getLength(), HRT_ENCODING_UTF8, 0);
+    return std::string(bytes.GetBuffer(), static_cast<size_t>(bytes.Len()));
+}
+
+// The spell-checker component on one linguistic directory.
+class Speller {
+public:
+    // Loads the component with `dir` as the linguistic directory; false, said
+    // on standard error, when it cannot be loaded or finds no profile there.
+    bool open(const std::string &dir)
+    {
+        HNetURLObject url;
+        url.setAbsURIRef(hostString(dir), false, 1, HRT_ENCODING_UTF8, true, 0);
+        ksphost::setLinguisticURL(url.GetMainURL());
+        if (!m_loader.load(KSP_COMPONENT)) {
+            std::fprintf(stderr, "kspcheck: cannot load the spell checker %s: %s\n",
+                         KSP_COMPONENT, m_loader.error().c_str());
+            return false;
+        }
+        if (!m_loader.spellChecker()->hasLocale(m_locale)) {
+            std::fprintf(stderr, "kspcheck: no profile kspprof.ini in %s\n", dir.c_str());
+            return false;
+        }
+        return true;
+    }
+
+    bool isValid(std::string_view word)
+    {
+        return m_loader.spellChecker()->isValid(hostString(word), m_locale, {});
+    }
+
+    // What the service offers instead of a rejected word; empty for nothing.
+    std::vector<std::string> alternatives(std::string_view word)
+    {
+        std::vector<std::string> out;
+        obx::Reference<linguistic2::XSpellAlternatives> alternatives =
+            m_loader.spellChecker()->spell(hostString(word), m_locale, {});
+        if (alternatives.is())
+            for (const hrt::OUString &a : alternatives->getAlternatives())
+                out.push_back(utf8Text(a));
+        return out;
+    }
+
+private:
+    ksphost::ComponentLoader m_loader;
+    lang::Locale m_locale = linguistic::LanguageToLocale(linguistic::LANGUAGE_KOREAN);
+};
+
+std::string joined(const std::vector<std::string> &alternatives)
+{
+    std::string s;
+    for (const std::string &a : alternatives)
+        s += (s.empty() ? "" : ", ") + a;
+    return s;
+}
+
+void print(std::string_view text)
+{
+    std::fwrite(text.data(), 1, text.size(), stdout);
+}
+
+// Default: each word, "ok" or "wrong" and what may replace it; then a count.
+bool checkWords(Speller &speller, const Options &o)
+{
+    int words = 0, wrong = 0;
+    std::vector<ksphost::TextWord> cut;
+    bool read = eachLine(o.files, [&](std::string_view line) {
+        ksphost::cutWords(line, &cut);
+        for (const ksphost::TextWord &w : cut) {
+            ++words;
+            print(w.text);
+            if (speller.isValid(w.text)) {
+                print("\tok\n");
+                continue;
+            }
+            ++wrong;
+            std::string alternatives = joined(speller.alternatives(w.text));
+            print(alternatives.empty() ? "\twrong\n" : "\twrong\t" + alternatives + "\n");
+        }
+    });
+    std::printf("%d words, %d ok, %d wrong\n", words, words - wrong, wrong);
+    return read;
+}
+
+// -l: the misspelt words, one a line.
+bool listWrong(Speller &speller, const Options &o)
+{
+    std::vector<ksphost::TextWord> cut;
+    return eachLine(o.files, [&](std::string_view line) {
+        ksphost::cutWords(line, &cut);
+        for (const ksphost::TextWord &w : cut)
+            if (!speller.isValid(w.text)) {
+                print(w.text);
+                print("\n");
+            }
+    });
+}
+
+// -a: the pipe protocol. Each line of text gets a line per word and an empty
+// line, written out at once; a line that starts with a command character is
+// a command instead ("^" checks the rest of the line).
+class Pipe {
+public:
+    explicit Pipe(Speller &speller) : m_speller(speller) {}
+
+    void answer(std::string_view line)
+    {
+        size_t mark = 0;
+        switch (line.empty() ? '\0' : line[0]) {
+        case '*': // add to the personal dictionary: for this session
+        case '@': // accept for this session
+            ksphost::cutWords(line.substr(1), &m_cut);
+            for (const ksphost::TextWord &w : m_cut)
+                m_accepted.emplace(w.text);
+            return;
+        case '!':
+            m_terse = true;
+            return;
+        case '%':
+            m_terse = false;
+            return;
+        case '#': // save the personal dictionary: there is none
+        case '+': // TeX and nroff modes, and parameters by file name: not for this text
+        case '-':
+        case '~':
+            return;
+        case '^':
+            mark = 1;
+            break;
+        }
+        ksphost::cutWords(line.substr(mark), &m_cut);
+        for (const ksphost::TextWord &w : m_cut)
+            answerWord(w.text, mark + w.offset);
+        std::printf("\n");
+        std::fflush(stdout);
+    }
+
+private:
+    void answerWord(std::string_view word, size_t offset)
+    {
+        if (m_accepted.count(word) || m_speller.isValid(word)) {
+            if (!m_terse)
+                std::printf("*\n");
+            return;
+        }
+        std::vector<std::string> alternatives = m_speller.alternatives(word);
+        if (alternatives.empty())
+            std::printf("# %.*s %zu\n", static_cast<int>(word.size()), word.data(), offset);
+        else
+            std::printf("& %.*s %zu %zu: %s\n", static_cast<int>(word.size()), word.data(),
+                        alternatives.size(), offset, joined(alternatives).c_str());
+    }
+
+    Speller &m_speller;
+    std::vector<ksphost::TextWord> m_cut;
+    std::set<std::string, std::less<>> m_accepted;
+    bool m_terse = false;
+};
+
+bool pipeAnswers(Speller &speller, const Options &o)
+{
+    std::printf("%s\n", kPipeBanner);
+    std::fflush(stdout);
+    Pipe pipe(speller);
+    return eachLine(o.files, [&](std::string_view line) { pipe.answer(line); });
+}
+
+// --analyse: each word and its readings by the analyser, one a line; "-" for
+// none; then a count.
+bool analyse(const Options &o)
+{
+    std::string dir = o.dir + "/";
     std::string profile = dir + "kspprof.ini";
     MrpH *h = MakeMrpH_Ext(profile.c_str(), dir.c_str(), 2);
     if (!h) {
         std::fprintf(stderr, "kspcheck: cannot open the dictionaries of %s\n", profile.c_str());
-        return 1;
-    }
-    FILE *in = std::fopen(argv[1], "r");
-    if (!in) {
-        std::fprintf(stderr, "kspcheck: cannot read %s\n", argv[1]);
-        FreeMrpH(&h);
-        return 1;
+        return false;
     }
     int words = 0, known = 0;
-    char line[1024];
-    while (std::fgets(line, sizeof line, in)) {
-        line[std::strcspn(line, "\r\n")] = 0;
-        if (!line[0] || line[0] == '#')
-            continue;
-        ++words;
-        std::string ksc;
-        Mrsln *readings = nullptr;
-        if (!ksphost::utf8ToKsc(line, &ksc) || !AnalMrp_KscHng(h, ksc.c_str(), &readings) ||
-            !readings || !readings->Head) {
-            std::printf("%s\t-\n", line);
-        } else {
-            ++known;
-            for (const Mares *r = readings->Head; r; r = r->Next)
-                std::printf("%s\t%s\n", r == readings->Head ? line : "",
-                            ksphost::readingText(r).c_str());
+    std::vector<ksphost::TextWord> cut;
+    bool read = eachLine(o.files, [&](std::string_view line) {
+        ksphost::cutWords(line, &cut);
+        for (const ksphost::TextWord &w : cut) {
+            ++words;
+            std::string word(w.text), ksc;
+            Mrsln *readings = nullptr;
+            if (!ksphost::utf8ToKsc(word, &ksc) || !AnalMrp_KscHng(h, ksc.c_str(), &readings) ||
+                !readings || !readings->Head) {
+                std::printf("%s\t-\n", word.c_str());
+            } else {
+                ++known;
+                for (const Mares *r = readings->Head; r; r = r->Next)
+                    std::printf("%s\t%s\n", r == readings->Head ? word.c_str() : "",
+                                ksphost::readingText(r).c_str());
+            }
+            FreeMrsln(&readings);
         }
-        FreeMrsln(&readings);
-    }
-    std::fclose(in);
+    });
     FreeMrpH(&h);
     std::printf("%d words, %d analysed, %d without a reading\n", words, known, words - known);
-    return 0;
+    return read;
+}
+
+// False, said on standard error, for a command line kspcheck does not take.
+bool parse(int argc, char **argv, Options *o)
+{
+    static const option kLong[] = {{"analyse", no_argument, nullptr, 'A'}, {}};
+    bool pipe = false, list = false, analyse = false;
+    int c;
+    while ((c = getopt_long(argc, argv, "d:al", kLong, nullptr)) != -1) {
+        switch (c) {
+        case 'd':
+            o->dir = optarg;
+            break;
+        case 'a':
+            pipe = true;
+            break;
+        case 'l':
+            list = true;
+            break;
+        case 'A':
+            analyse = true;
+            break;
+        default:
+            return false;
+        }
+    }
+    if (pipe + list + analyse > 1) {
+        std::fprintf(stderr, "kspcheck: -a, -l and --analyse exclude each other\n");
+        return false;
+    }
+    o->mode = pipe ? Mode::Pipe : list ? Mode::List : analyse ? Mode::Analyse : Mode::Check;
+    o->files.assign(argv + optind, argv + argc);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    Options o;
+    if (!parse(argc, argv, &o)) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    // The directory as an absolute path without a final "/".
+    char dir[PATH_MAX];
+    if (!realpath(o.dir.c_str(), dir)) {
+        std::fprintf(stderr, "kspcheck: %s: %s\n", o.dir.c_str(), std::strerror(errno));
+        return 1;
+    }
+    o.dir = dir;
+    if (o.mode == Mode::Analyse)
+        return analyse(o) ? 0 : 1;
+    Speller speller;
+    if (!speller.open(o.dir))
+        return 1;
+    bool read = o.mode == Mode::Pipe   ? pipeAnswers(speller, o)
+                : o.mode == Mode::List ? listWrong(speller, o)
+                                       : checkWords(speller, o);
+    return read ? 0 : 1;
 }
