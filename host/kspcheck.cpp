@@ -92,6 +92,18 @@ bool eachLine(const std::vector<std::string> &files,
     return read;
 }
 
+// Calls `word` with each word of the lines eachLine reads, as cutWords cuts them.
+bool eachWord(const std::vector<std::string> &files,
+              const std::function<void(std::string_view)> &word)
+{
+    std::vector<ksphost::TextWord> cut;
+    return eachLine(files, [&](std::string_view line) {
+        ksphost::cutWords(line, &cut);
+        for (const ksphost::TextWord &w : cut)
+            word(w.text);
+    });
+}
+
 hrt::OUString hostString(std::string_view utf8)
 {
     hrt::OUString s;
@@ -167,20 +179,16 @@ void print(std::string_view text)
 bool checkWords(Speller &speller, const Options &o)
 {
     int words = 0, wrong = 0;
-    std::vector<ksphost::TextWord> cut;
-    bool read = eachLine(o.files, [&](std::string_view line) {
-        ksphost::cutWords(line, &cut);
-        for (const ksphost::TextWord &w : cut) {
-            ++words;
-            print(w.text);
-            if (speller.isValid(w.text)) {
-                print("\tok\n");
-                continue;
-            }
-            ++wrong;
-            std::string alternatives = joined(speller.alternatives(w.text));
-            print(alternatives.empty() ? "\twrong\n" : "\twrong\t" + alternatives + "\n");
+    bool read = eachWord(o.files, [&](std::string_view word) {
+        ++words;
+        print(word);
+        if (speller.isValid(word)) {
+            print("\tok\n");
+            return;
         }
+        ++wrong;
+        std::string alternatives = joined(speller.alternatives(word));
+        print(alternatives.empty() ? "\twrong\n" : "\twrong\t" + alternatives + "\n");
     });
     std::printf("%d words, %d ok, %d wrong\n", words, words - wrong, wrong);
     return read;
@@ -189,14 +197,11 @@ bool checkWords(Speller &speller, const Options &o)
 // -l: the misspelt words, one a line.
 bool listWrong(Speller &speller, const Options &o)
 {
-    std::vector<ksphost::TextWord> cut;
-    return eachLine(o.files, [&](std::string_view line) {
-        ksphost::cutWords(line, &cut);
-        for (const ksphost::TextWord &w : cut)
-            if (!speller.isValid(w.text)) {
-                print(w.text);
-                print("\n");
-            }
+    return eachWord(o.files, [&](std::string_view word) {
+        if (!speller.isValid(word)) {
+            print(word);
+            print("\n");
+        }
     });
 }
 
@@ -281,24 +286,20 @@ bool analyse(const Options &o)
         return false;
     }
     int words = 0, known = 0;
-    std::vector<ksphost::TextWord> cut;
-    bool read = eachLine(o.files, [&](std::string_view line) {
-        ksphost::cutWords(line, &cut);
-        for (const ksphost::TextWord &w : cut) {
-            ++words;
-            std::string word(w.text), ksc;
-            Mrsln *readings = nullptr;
-            if (!ksphost::utf8ToKsc(word, &ksc) || !AnalMrp_KscHng(h, ksc.c_str(), &readings) ||
-                !readings || !readings->Head) {
-                std::printf("%s\t-\n", word.c_str());
-            } else {
-                ++known;
-                for (const Mares *r = readings->Head; r; r = r->Next)
-                    std::printf("%s\t%s\n", r == readings->Head ? word.c_str() : "",
-                                ksphost::readingText(r).c_str());
-            }
-            FreeMrsln(&readings);
+    bool read = eachWord(o.files, [&](std::string_view text) {
+        ++words;
+        std::string word(text), ksc;
+        Mrsln *readings = nullptr;
+        if (!ksphost::utf8ToKsc(word, &ksc) || !AnalMrp_KscHng(h, ksc.c_str(), &readings) ||
+            !readings || !readings->Head) {
+            std::printf("%s\t-\n", word.c_str());
+        } else {
+            ++known;
+            for (const Mares *r = readings->Head; r; r = r->Next)
+                std::printf("%s\t%s\n", r == readings->Head ? word.c_str() : "",
+                            ksphost::readingText(r).c_str());
         }
+        FreeMrsln(&readings);
     });
     FreeMrpH(&h);
     std::printf("%d words, %d analysed, %d without a reading\n", words, known, words - known);
