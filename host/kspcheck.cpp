@@ -5,7 +5,7 @@
 //   kspcheck --analyse [-d DIR] [FILE...]
 //
 // With no FILE it reads standard input. DIR holds "kspprof.ini" and the
-// dictionaries it names; by default the sample data built with the project.
+// dictionaries it names; by default the full data built with the project.
 // Words go to the service as the host's 16-bit strings.
 #include <getopt.h>
 
@@ -47,7 +47,7 @@ enum class Mode { Check, List, Pipe, Analyse };
 
 struct Options {
     Mode mode = Mode::Check;
-    std::string dir = KSP_SAMPLE_DIR;
+    std::string dir = KSP_DATA_DIR;
     std::vector<std::string> files;
 };
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-// kspcheck -a behind two pipes.
+// kspcheck -a on the sample dictionaries behind two pipes.
 class PipeProcess {
 public:
     PipeProcess()
@@ -25,7 +25,7 @@ public:
             dup2(in[0], 0);
             dup2(out[1], 1);
             close(in[0]), close(in[1]), close(out[0]), close(out[1]);
-            execl(KSPCHECK, "kspcheck", "-a", static_cast<char *>(nullptr));
+            execl(KSPCHECK, "kspcheck", "-d", KSP_SAMPLE_DIR, "-a", static_cast<char *>(nullptr));
             _exit(127);
         }
         close(in[0]), close(out[1]);
