@@ -142,7 +142,7 @@ DETERMINERS = {"이", "그", "저", "요", "고", "조", "새", "첫", "옛", "�
 SUFFIXES = [("하", "하다"), ("되", "되다"), ("스럽", "스럽다"), ("대", "대다"), ("거리", "거리다")]
 # Suffixes that the bound-morpheme dictionary joins to any noun: a noun with
 # one of these predicates needs no record of its own for it.
-NOUN_SUFFIXES = ["시키", "당하", "받", "답", "있", "없", "스럽", "되", "하"]
+NOUN_SUFFIXES = ["시키", "당하", "받", "답", "있", "없"]
 
 
 class Record:
@@ -208,13 +208,19 @@ def stem_class(stem):
     return None, None
 
 
-def stem_harmony(stem, irv):
-    """vw: 아 or 어, by the vowel that decides the 아/어 form."""
+def stem_harmony(stem, irv, stems=()):
+    """vw: 아 or 어, by the vowel that decides the 아/어 form. A ㅡ stem takes
+    it from the syllable before the ㅡ, but a compound ending in a stem of its
+    own takes that stem's (동트다 as 트다: 동터, 가로지르다 as 지르다)."""
     if irv in ("여변격", "거라변격", "너라변격"):
         return "아"
     if irv in ("러변격", "우변격"):
         return "어"
     if irv in ("으변격", "르변격"):
+        for i in range(1, len(stem)):
+            if stem[i:] in stems:
+                stem = stem[i:]
+                break
         # the vowel before the ㅡ; a one-syllable ㅡ stem takes 어
         return harmony_of(last_vowel(stem[:-1])) if len(stem) > 1 else "어"
     return harmony_of(last_vowel(stem))
@@ -223,7 +229,7 @@ def stem_harmony(stem, irv):
 H_FORM = {"ㅏ": "ㅐ", "ㅓ": "ㅔ", "ㅑ": "ㅒ", "ㅕ": "ㅖ"}
 
 
-def predicate_records(stem, pos, cls):
+def predicate_records(stem, pos, cls, stems=()):
     """The basic stem's record and the altered stems its class needs."""
     recs = []
     if cls == "exist":
@@ -261,7 +267,7 @@ def predicate_records(stem, pos, cls):
         recs.append(altered(jamo, stem[:-1] + cho, pos, allo=1, irv=irv, hallo=4, h=h))
         return recs
 
-    vw = None if cls == "short" else stem_harmony(stem, irv)
+    vw = None if cls == "short" else stem_harmony(stem, irv, stems)
     if irv == "ㅂ변격":
         # the 워 forms, but 와 for 돕 and 곱 (ㅂ변격오)
         vw = "아" if cls == "ㅂ변격오" else "어"
@@ -426,47 +432,52 @@ def convert(entries, hanja):
         if not carried:
             stems.append((stem, pos, cls))
 
+    # Unflagged words get their class by their shape. Nouns and adverbs carry
+    # the suffix flags themselves; the other carriers are roots, homographs
+    # of a pronoun, numeral or interjection among them (거하다, 간하다 and
+    # 응하다 are no forms of those).
+    loose = []
+    numeral_words = set(numerals)
+    for word in unflagged:
+        pos = unflagged_pos(word, numeral_words, nouns, hanja)
+        stats["unflagged as " + pos] += 1
+        loose.append((word, pos))
+    carriers = set(nouns) | adverbs | {w for w, pos in loose if pos == "noun"}
+
     recs = []
     for word in nouns:
-        recs.append(Record(word, "noun", sound=sound(word), **suffix_fields(word, vsf, ha, "noun")))
+        recs.append(Record(word, "noun", sound=sound(word), **suffix_fields(word, vsf, ha)))
     for word in sorted(counters):
         recs.append(Record(word, "depnoun", sound=sound(word)))
     for word in adverbs:
-        recs.append(Record(word, "adverb", sound=sound(word),
-                           **suffix_fields(word, vsf, ha, "adverb")))
+        recs.append(Record(word, "adverb", sound=sound(word), **suffix_fields(word, vsf, ha)))
     for word in pronouns:
         recs.append(Record(word, "pronoun", sound=sound(word), esp=SPECIAL_PRONOUN.get(word)))
     if "누가" not in pronouns:
         recs.append(Record("누가", "pronoun", sound="v", esp="누구"))
     for word in numerals:
         recs.append(Record(word, "numeral", sound=sound(word)))
-    known = set(nouns) | adverbs | set(pronouns) | set(numerals)
-    numeral_words = set(numerals)
-    for word in unflagged:
-        if not is_hangul(word):
-            stats["skipped, not Hangul"] += 1
-            continue
-        pos = unflagged_pos(word, numeral_words, nouns, hanja)
-        stats["unflagged as " + pos] += 1
-        recs.append(Record(word, pos, sound=sound(word)))
-    # roots: carriers that are no noun or adverb; a Sino-Korean one (간단,
-    # 친절) is a noun
+    for word, pos in loose:
+        fields = suffix_fields(word, vsf, ha) if pos == "noun" else {}
+        recs.append(Record(word, pos, sound=sound(word), **fields))
+    # roots: the other carriers; a Sino-Korean one (간단, 친절) is a noun
     for x in sorted(vsf):
-        if x in nouns or x in adverbs:
+        if x in carriers:
             continue
         if x in hanja:
-            recs.append(Record(x, "noun", sound=sound(x), **suffix_fields(x, vsf, ha, "noun")))
+            recs.append(Record(x, "noun", sound=sound(x), **suffix_fields(x, vsf, ha)))
             stats["Sino-Korean roots as nouns"] += 1
             continue
         names = vsf[x]
         kinds = sorted(ha[x]) or ["verb" if names & {"되다", "대다", "거리다"} else "adj"]
         for kind in kinds:
-            fields = suffix_fields(x, vsf, ha, kind)
+            fields = suffix_fields(x, vsf, ha)
             fields["ha"] = kind if "하다" in names else None
             recs.append(Record(x, kind, sound=sound(x), **fields))
             stats["roots"] += 1
+    stem_words = {stem for stem, _, _ in predicates}
     for stem, pos, cls in stems:
-        recs.extend(predicate_records(stem, pos, cls))
+        recs.extend(predicate_records(stem, pos, cls, stem_words))
 
     # one record each for homographs of one class
     seen, out = set(), []
@@ -481,34 +492,50 @@ def convert(entries, hanja):
     return out, forms, stats
 
 
-def suffix_fields(word, vsf, ha, kind):
+def suffix_fields(word, vsf, ha):
+    """vsf and ha of a word that carries suffixes: ha names what 하다 makes,
+    and is left out when it makes both (the rules then take either)."""
     names = vsf.get(word, set())
     if not names:
         return {}
     listed = [n for n in ("하다", "되다", "스럽다", "대다", "거리다") if n in names]
     fields = {"vsf": listed}
-    if "하다" in names:
-        kinds = ha.get(word, set())
-        # a noun that makes both takes the verb; the adjective gets a root
-        fields["ha"] = "verb" if "verb" in kinds else "adj"
+    kinds = ha.get(word, set())
+    if "하다" in names and len(kinds) == 1:
+        fields["ha"] = next(iter(kinds))
     return fields
 
 
 def unflagged_pos(word, numerals, nouns, hanja):
     """Part of speech of a word ko.dic lists without flags, by its shape: a
-    -적 word, a modifier form in ㄴ (모든, 다른, 이런), a word of scorn in
-    까짓 or 따위, a numeral or a demonstrative (다섯, 그) is a determiner, as
-    are the few determiners of another shape; a compound of two nouns, or a
-    Sino-Korean word, is a noun; anything else an interjection."""
-    if (word.endswith("적") or final(word) == "ㄴ" or word in numerals
+    -적 word is a determiner; a compound of nouns of two syllables or more
+    each (사업자등록번호) a noun; a modifier form in ㄴ (모든, 다른, 이런), a
+    word of scorn in 까짓 or 따위, a numeral or a demonstrative (다섯, 그) a
+    determiner, as are the few determiners of another shape; a Sino-Korean
+    word a noun; anything else an interjection."""
+    if word.endswith("적"):
+        return "det"
+    if compound_of(word, nouns):
+        return "noun"
+    if (final(word) == "ㄴ" or word in numerals
             or word.endswith(("까짓", "깟", "따위")) or word in DETERMINERS):
         return "det"
-    if len(word) >= 3 and any(word[:i] in nouns and word[i:] in nouns
-                              for i in range(1, len(word))):
-        return "noun"
     if word in hanja:
         return "noun"
     return "interj"
+
+
+def compound_of(word, nouns):
+    """Whether the word is two nouns or more of two syllables or more written
+    together (one-syllable nouns would make a compound of almost anything)."""
+    ends = {0: 0}                   # end of a run of nouns -> nouns in it
+    for i in range(len(word)):
+        if i not in ends:
+            continue
+        for j in range(i + 2, len(word) + 1):
+            if word[i:j] in nouns:
+                ends[j] = max(ends.get(j, 0), ends[i] + 1)
+    return ends.get(len(word), 0) >= 2
 
 
 HEADER = """\
@@ -522,8 +549,13 @@ HEADER = """\
 # - sound: the final sound of the word (c consonant, v vowel, l ㄹ).
 # - vsf of nouns, adverbs and roots: the suffixes taken, from the predicates ko.dic lists
 #   (X하다, X되다, X스럽다, X대다 and X거리다, one flag for the last two); with 하다, ha says
-#   what it makes (verb, adj). Roots that never stand alone (깨끗, 중얼) are verbs or
-#   adjectives with vsf.
+#   what it makes (verb, adj; none when ko.dic lists both). Roots that never stand alone
+#   (깨끗, 중얼) are verbs or adjectives with vsf. Adjectives in 되다 (참되다) are stems of
+#   their own, the suffix making verbs; the predicates of a noun and a suffix that joins
+#   any noun (X시키다, X답다, X있다, X없다, X당하다, X받다) have no record.
+# - Words ko.dic lists without a class are classed by their shape: -적 words, modifier
+#   forms in ㄴ and numerals are determiners, compounds of nouns and Sino-Korean words
+#   nouns, the rest interjections.
 # - Verbs and adjectives: irv, the irregular class, from ko.dic's class or from the stem's
 #   shape; etc, the sub-state of 기타변격; vw, the vowel harmony (none on the short stems
 #   갖, 머물, which take no 아/어 ending); h, the ㅐ/ㅔ/ㅒ/ㅖ form of ㅎ변격; the altered
