@@ -20,6 +20,7 @@
 #include "dict/__furt_.h"
 #include "dict/__inxi_.h"
 #include "dict/__usrh_.h"
+#include "dict/__usrl_.h"
 #include "dict/_mrcif.h"
 #include "dict/_mrcif_k.h"
 #include "kit/hgk_mem.h"
@@ -409,6 +410,8 @@ const Field kFields[] = {
     {"honor", FieldKind::Value, SetMrcifGrmFuncType_Honor, GetMrcifGrmFuncType_Honor, nullptr},
     {"tense", FieldKind::Value, SetMrcifGrmFuncType_Tense, GetMrcifGrmFuncType_Tense, nullptr},
     {"subhonor", FieldKind::Flag, SetMrcifTre_SubHonorAble, IsMrcifTre_SubHonorAble, nullptr},
+    {"honorword", FieldKind::Flag,
+     [](Mrcif *m, int on) { return SetMrcifHonorType(m, on ? 16 : 0); }, GetMrcifHonorType, nullptr},
 };
 
 // One item of a field's value: a number or one of its names.

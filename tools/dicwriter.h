@@ -62,6 +62,7 @@
 //   honor tense   grammatical functions of endings and pre-final endings
 //             (numbers)
 //   subhonor  flag: 시 may come before the ending
+//   honorword flag: an honorific word itself (honorific type 16, every record)
 //
 // Header keys: mode (edit|packed), mast (one character), dictype, major,
 // minor, description, dicname, username, dicfilename (text, UTF-8 converted

@@ -305,6 +305,8 @@ TEST(DicWriter, NamedValuesWriteTheirRawBytes)
         {"가 prefinal", "honor=1", "usrh=0x01"},
         {"가 ending", "tense=160", "usrh=0xa0"},
         {"가 nomending", "subhonor=1", "b17=0x01"},
+        {"가 verb", "honorword=1", "usrl=0x10"},
+        {"가 particle", "honorword=1 usrl=0x03", "usrl=0x13"},
         // the named fields go over the raw bytes, whatever their order on the line
         {"가 ending", "vw=어 furt=0x80", "expn=0x02 furt=0xc0"},
         {"가 verb", "etc=ㅗ irv=기타변격", "conn=0xe0 expn=0x08"},
