@@ -60,7 +60,7 @@ bool vsfNme(PhrForm &f, const Mrec *ending, const Mrec *stand)
         stem = f.put(w);
         break;
     case VSF_BAD:
-        stem = f.put(w) && f.put(PHRW_EUS);
+        stem = f.put(w) && f.put(JSCW_EU);
         break;
     default:
         return false;
@@ -130,8 +130,14 @@ int ReplacePhr__VSF(Mares *r, Mrec *suffix, MrpH *h, char *buf, int size)
     return ok;
 }
 
-int ReplacePhr__VSF_HA(Mares *r, Mrec *s, MrpH *h, char *b, int n) { return dispatch(kHa, r, s, h, b, n); }
-int ReplacePhr__VSF_TOI(Mares *r, Mrec *s, MrpH *h, char *b, int n) { return dispatch(kToi, r, s, h, b, n); }
+int ReplacePhr__VSF_HA(Mares *r, Mrec *s, MrpH *h, char *b, int n)
+{
+    return dispatch(kHa, r, s, h, b, n);
+}
+int ReplacePhr__VSF_TOI(Mares *r, Mrec *s, MrpH *h, char *b, int n)
+{
+    return dispatch(kToi, r, s, h, b, n);
+}
 int ReplacePhr__VSF_SYRYEP(Mares *r, Mrec *s, MrpH *h, char *b, int n)
 {
     return dispatch(kSyryep, r, s, h, b, n);
@@ -140,8 +146,14 @@ int ReplacePhr__VSF_SIKHI(Mares *r, Mrec *s, MrpH *h, char *b, int n)
 {
     return dispatch(kSikhi, r, s, h, b, n);
 }
-int ReplacePhr__VSF_DAE(Mares *r, Mrec *s, MrpH *h, char *b, int n) { return dispatch(kDae, r, s, h, b, n); }
-int ReplacePhr__VSF_PAT(Mares *r, Mrec *s, MrpH *h, char *b, int n) { return dispatch(kPat, r, s, h, b, n); }
+int ReplacePhr__VSF_DAE(Mares *r, Mrec *s, MrpH *h, char *b, int n)
+{
+    return dispatch(kDae, r, s, h, b, n);
+}
+int ReplacePhr__VSF_PAT(Mares *r, Mrec *s, MrpH *h, char *b, int n)
+{
+    return dispatch(kPat, r, s, h, b, n);
+}
 
 int ReplacePhr__VSF_NME(MrpH *h, Mrec *ending, Mrec *stand, char *buf, int size)
 {
