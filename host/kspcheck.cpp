@@ -1,8 +1,10 @@
 // kspcheck: checks the words of UTF-8 text with the spell-checker service,
-// loaded as the suite loads it, or shows the analyser's readings of them.
+// loaded as the suite loads it, or shows the analyser's readings of them or
+// their honorific forms.
 //
 //   kspcheck [-d DIR] [-a | -l] [FILE...]
 //   kspcheck --analyse [-d DIR] [FILE...]
+//   kspcheck --honorific [-d DIR] [FILE...]
 //
 // With no FILE it reads standard input. DIR holds "kspprof.ini" and the
 // dictionaries it names; by default the full data built with the project.
@@ -25,6 +27,7 @@
 #include "analysis/mr_mrsln.h"
 #include "component_loader.h"
 #include "host_control.h"
+#include "honorific_text.h"
 #include "host_paths.h"
 #include "lingu.h"
 #include "reading_text.h"
@@ -38,12 +41,13 @@ namespace linguistic2 = com::zeb::wolm::linguistic2;
 namespace {
 
 const char kUsage[] = "usage: kspcheck [-d DIR] [-a | -l] [FILE...]\n"
-                      "       kspcheck --analyse [-d DIR] [FILE...]\n";
+                      "       kspcheck --analyse [-d DIR] [FILE...]\n"
+                      "       kspcheck --honorific [-d DIR] [FILE...]\n";
 
 // The answer line that opens the pipe protocol.
 const char kPipeBanner[] = "@(#) International Ispell Version 3.2.06 (but really kspcheck)";
 
-enum class Mode { Check, List, Pipe, Analyse };
+enum class Mode { Check, List, Pipe, Analyse, Honorific };
 
 struct Options {
     Mode mode = Mode::Check;
@@ -274,17 +278,25 @@ bool pipeAnswers(Speller &speller, const Options &o)
     return eachLine(o.files, [&](std::string_view line) { pipe.answer(line); });
 }
 
-// --analyse: each word and its readings by the analyser, one a line; "-" for
-// none; then a count.
-bool analyse(const Options &o)
+// The analyser over the dictionaries of DIR's profile; NULL, said on standard
+// error, when they do not open.
+MrpH *openAnalyser(const Options &o)
 {
     std::string dir = o.dir + "/";
     std::string profile = dir + "kspprof.ini";
     MrpH *h = MakeMrpH_Ext(profile.c_str(), dir.c_str(), 2);
-    if (!h) {
+    if (!h)
         std::fprintf(stderr, "kspcheck: cannot open the dictionaries of %s\n", profile.c_str());
+    return h;
+}
+
+// --analyse: each word and its readings by the analyser, one a line; "-" for
+// none; then a count.
+bool analyse(const Options &o)
+{
+    MrpH *h = openAnalyser(o);
+    if (!h)
         return false;
-    }
     int words = 0, known = 0;
     bool read = eachWord(o.files, [&](std::string_view text) {
         ++words;
@@ -306,11 +318,31 @@ bool analyse(const Options &o)
     return read;
 }
 
+// --honorific: the first word of each line, a tab and its honorific form or
+// "-"; a line without a word gives nothing.
+bool honorific(const Options &o)
+{
+    MrpH *h = openAnalyser(o);
+    if (!h)
+        return false;
+    std::vector<ksphost::TextWord> cut;
+    bool read = eachLine(o.files, [&](std::string_view line) {
+        ksphost::cutWords(line, &cut);
+        if (cut.empty())
+            return;
+        std::string word(cut.front().text);
+        std::printf("%s\t%s\n", word.c_str(), ksphost::honorificText(h, word).c_str());
+    });
+    FreeMrpH(&h);
+    return read;
+}
+
 // False, said on standard error, for a command line kspcheck does not take.
 bool parse(int argc, char **argv, Options *o)
 {
-    static const option kLong[] = {{"analyse", no_argument, nullptr, 'A'}, {}};
-    bool pipe = false, list = false, analyse = false;
+    static const option kLong[] = {{"analyse", no_argument, nullptr, 'A'},
+                                   {"honorific", no_argument, nullptr, 'H'}, {}};
+    bool pipe = false, list = false, analyse = false, honorific = false;
     int c;
     while ((c = getopt_long(argc, argv, "d:al", kLong, nullptr)) != -1) {
         switch (c) {
@@ -326,15 +358,22 @@ bool parse(int argc, char **argv, Options *o)
         case 'A':
             analyse = true;
             break;
+        case 'H':
+            honorific = true;
+            break;
         default:
             return false;
         }
     }
-    if (pipe + list + analyse > 1) {
-        std::fprintf(stderr, "kspcheck: -a, -l and --analyse exclude each other\n");
+    if (pipe + list + analyse + honorific > 1) {
+        std::fprintf(stderr, "kspcheck: -a, -l, --analyse and --honorific exclude each other\n");
         return false;
     }
-    o->mode = pipe ? Mode::Pipe : list ? Mode::List : analyse ? Mode::Analyse : Mode::Check;
+    o->mode = pipe       ? Mode::Pipe
+              : list     ? Mode::List
+              : analyse  ? Mode::Analyse
+              : honorific ? Mode::Honorific
+                         : Mode::Check;
     o->files.assign(argv + optind, argv + argc);
     return true;
 }
@@ -357,6 +396,8 @@ int main(int argc, char **argv)
     o.dir = dir;
     if (o.mode == Mode::Analyse)
         return analyse(o) ? 0 : 1;
+    if (o.mode == Mode::Honorific)
+        return honorific(o) ? 0 : 1;
     Speller speller;
     if (!speller.open(o.dir))
         return 1;
