@@ -12,10 +12,13 @@
 
 #include "analysis/ma_mrph.h"
 #include "analysis/mr_mrsln.h"
+#include "dict/__atta_.h"
 #include "dict/__bres_.h"
 #include "dict/__conn_.h"
 #include "dict/__expn_.h"
 #include "dict/__furt_.h"
+#include "dict/__usrh_.h"
+#include "dict/__usrl_.h"
 #include "dict/_dic_h.h"
 #include "dict/_dic_mem.h"
 #include "dict/_mrec.h"
@@ -28,6 +31,7 @@ using ksptest::jsc;
 enum class F {
     Sound, Allo, Irv, Etc, Vw, Y, Bt, SameUse, RaSameUse, Lim, Aux, Vsfix, Dh, Need,
     HState, HVary, HAllo, Exist, Pre, VsfFlag, HaPumsa, NonStd, Soft, LocPos,
+    SubHonor, HonorWord, HonorFunc, Attav,
 };
 
 // A record description; each method returns a copy with one more value.
@@ -66,6 +70,10 @@ struct Spec {
     Spec nonStd() const { return with(F::NonStd, 1); }
     Spec soft(int v) const { return with(F::Soft, v); }
     Spec loc(int v) const { return with(F::LocPos, v); }
+    Spec subHonor() const { return with(F::SubHonor, 1); } // 시 may come before it
+    Spec honorWord() const { return with(F::HonorWord, 16); }
+    Spec honorFunc(int v) const { return with(F::HonorFunc, v); }
+    Spec attav(int v) const { return with(F::Attav, v); }
 };
 
 // A record of the part of speech with a UTF-8 word, or with jamo bytes.
@@ -113,6 +121,10 @@ inline int apply(Mrec *r, F f, int v)
                          SetMrcifSoftKoLangType(r, v & 0x0c) &&
                          SetMrcifSoftJpLangType(r, v & 0x30);
     case F::LocPos: return SetMrcif_LocPos(r, v);
+    case F::SubHonor: return SetMrcifTre_SubHonorAble(r, v);
+    case F::HonorWord: return SetMrcifHonorType(r, v);
+    case F::HonorFunc: return SetMrcifGrmFuncType_Honor(r, v);
+    case F::Attav: return SetMrcifAttav(r, v);
     }
     return 0;
 }
