@@ -271,6 +271,10 @@ PhrClass fixed(const Mrec *)
 {
     return C;
 }
+bool ofClassUY(const Mrec *stem) { return ofClass<IRV_U>(stem) || ofClass<IRV_Y>(stem); }
+bool isIss(const Mrec *stem) { return GetMrcifExistState(stem) == EXIST_ISS; }
+bool isYeps(const Mrec *stem) { return GetMrcifExistState(stem) == EXIST_YEPS; }
+bool isMeok(const Mrec *stem) { return IsJscEqual(stem->Word, kMeok) != 0; }
 
 typedef int (*ClassFn)(Mares *, Mrec *, MrpH *, char *, int);
 // The class functions by irregular class, 0 to 224 in steps of 16.
@@ -472,211 +476,75 @@ int ReplacePhr_Mares_Sub(Mares *r, MrpH *h, char *buf, int size)
 
 int ReplacePhr__IRV_NON(Mares *r, Mrec *stem, MrpH *h, char *buf, int size)
 {
-    if (stem && IsJscEqual(stem->Word, kMeok))
+    if (stem && isMeok(stem))
         return ReplacePhr__Special_MYEkTA(r, stem, h, buf, size);
     return classFunction(r, stem, h, buf, size, ofClass<IRV_NON>, fixed<PHR_NON>);
 }
 
-int ReplacePhr__IRV_T(Mares *r, Mrec *stem, MrpH *h, char *buf, int size)
-{
-    return classFunction(r, stem, h, buf, size, ofClass<IRV_T>, fixed<PHR_T>);
-}
+// The other class functions: name, the test of the stem's class, its builders.
+#define PHR_CLASS_FUNCTION(name, member, cls)                                  \
+    int name(Mares *r, Mrec *stem, MrpH *h, char *buf, int size)               \
+    {                                                                          \
+        return classFunction(r, stem, h, buf, size, member, cls);              \
+    }
+PHR_CLASS_FUNCTION(ReplacePhr__IRV_T, ofClass<IRV_T>, fixed<PHR_T>)
+PHR_CLASS_FUNCTION(ReplacePhr__IRV_R, ofClass<IRV_R>, fixed<PHR_R>)
+PHR_CLASS_FUNCTION(ReplacePhr__IRV_P, ofClass<IRV_P>, fixed<PHR_P>)
+PHR_CLASS_FUNCTION(ReplacePhr__IRV_S, ofClass<IRV_S>, fixed<PHR_S>)
+PHR_CLASS_FUNCTION(ReplacePhr__IRV_H, ofClass<IRV_H>, fixed<PHR_H>)
+PHR_CLASS_FUNCTION(ReplacePhr__IRV_RYE, ofClass<IRV_RYE>, fixed<PHR_RYE>)
+PHR_CLASS_FUNCTION(ReplacePhr__IRV_RY, ofClass<IRV_RY>, fixed<PHR_RY>)
+PHR_CLASS_FUNCTION(ReplacePhr__IRV_KYE, ofClass<IRV_KYERA>, fixed<PHR_KYE>)
+PHR_CLASS_FUNCTION(ReplacePhr__IRV_NYE, ofClass<IRV_NYERA>, fixed<PHR_NYE>)
+PHR_CLASS_FUNCTION(ReplacePhr__IRV_Y, ofClassUY, fixed<PHR_Y>)
+PHR_CLASS_FUNCTION(ReplacePhr__IRV_IYE, ofClass<IRV_IYE>, fixed<PHR_IYE>)
+PHR_CLASS_FUNCTION(ReplacePhr__IRV_I, ofClass<IRV_I>, fixed<PHR_I>)
+PHR_CLASS_FUNCTION(ReplacePhr__IRV_ETC, ofClass<IRV_ETC>, etcClass)
+PHR_CLASS_FUNCTION(ReplacePhr__EXT_ISS, isIss, fixed<PHR_ISS>)
+PHR_CLASS_FUNCTION(ReplacePhr__EXT_YEPS, isYeps, fixed<PHR_YEPS>)
+PHR_CLASS_FUNCTION(ReplacePhr__Special_MYEkTA, isMeok, fixed<PHR_MYEOK>)
 
-int ReplacePhr__IRV_R(Mares *r, Mrec *stem, MrpH *h, char *buf, int size)
-{
-    return classFunction(r, stem, h, buf, size, ofClass<IRV_R>, fixed<PHR_R>);
-}
+// The builders by name: a class's terminal and pre-final builders, and its
+// nominal one.
+#define PHR_TRE_PTE(name, cls)                                                 \
+    int name##_TRE(MrpH *h, Mrec *e, Mrec *s, char *b, int n)                  \
+    {                                                                          \
+        return build(PhrTre, h, e, s, b, n, cls);                              \
+    }                                                                          \
+    int name##_PTE(MrpH *h, Mrec *e, Mrec *s, char *b, int n)                  \
+    {                                                                          \
+        return build(PhrPte, h, e, s, b, n, cls);                              \
+    }
+#define PHR_BUILDERS(name, cls)                                                \
+    PHR_TRE_PTE(name, cls)                                                     \
+    int name##_NME(MrpH *h, Mrec *e, Mrec *s, char *b, int n)                  \
+    {                                                                          \
+        return build(nme, h, e, s, b, n, cls);                                 \
+    }
+PHR_BUILDERS(ReplacePhr__IRV_NON, PHR_NON)
+PHR_BUILDERS(ReplacePhr__IRV_T, PHR_T)
+PHR_BUILDERS(ReplacePhr__IRV_R, PHR_R)
+PHR_BUILDERS(ReplacePhr__IRV_P, PHR_P)
+PHR_BUILDERS(ReplacePhr__IRV_S, PHR_S)
+PHR_BUILDERS(ReplacePhr__IRV_H, PHR_H)
+PHR_BUILDERS(ReplacePhr__IRV_RYE, PHR_RYE)
+PHR_BUILDERS(ReplacePhr__IRV_RY, PHR_RY)
+PHR_BUILDERS(ReplacePhr__IRV_KYE, PHR_KYE)
+PHR_BUILDERS(ReplacePhr__IRV_NYE, PHR_NYE)
+PHR_BUILDERS(ReplacePhr__IRV_Y, PHR_Y)
+PHR_BUILDERS(ReplacePhr__IRV_IYE, PHR_IYE)
+PHR_BUILDERS(ReplacePhr__IRV_I, PHR_I)
+PHR_TRE_PTE(ReplacePhr__IRV__A, PHR_ETC_A)
+PHR_TRE_PTE(ReplacePhr__IRV__AE, PHR_ETC_AE)
+PHR_TRE_PTE(ReplacePhr__IRV__O, PHR_ETC_O)
+PHR_TRE_PTE(ReplacePhr__IRV__NOH, PHR_ETC_NOH)
+PHR_TRE_PTE(ReplacePhr__IRV__OI, PHR_ETC_OI)
+PHR_BUILDERS(ReplacePhr__EXT_ISS, PHR_ISS)
+PHR_BUILDERS(ReplacePhr__EXT_YEPS, PHR_YEPS)
+PHR_BUILDERS(ReplacePhr__Special_MYEkTA, PHR_MYEOK)
 
-int ReplacePhr__IRV_P(Mares *r, Mrec *stem, MrpH *h, char *buf, int size)
-{
-    return classFunction(r, stem, h, buf, size, ofClass<IRV_P>, fixed<PHR_P>);
-}
-
-int ReplacePhr__IRV_S(Mares *r, Mrec *stem, MrpH *h, char *buf, int size)
-{
-    return classFunction(r, stem, h, buf, size, ofClass<IRV_S>, fixed<PHR_S>);
-}
-
-int ReplacePhr__IRV_H(Mares *r, Mrec *stem, MrpH *h, char *buf, int size)
-{
-    return classFunction(r, stem, h, buf, size, ofClass<IRV_H>, fixed<PHR_H>);
-}
-
-int ReplacePhr__IRV_RYE(Mares *r, Mrec *stem, MrpH *h, char *buf, int size)
-{
-    return classFunction(r, stem, h, buf, size, ofClass<IRV_RYE>, fixed<PHR_RYE>);
-}
-
-int ReplacePhr__IRV_RY(Mares *r, Mrec *stem, MrpH *h, char *buf, int size)
-{
-    return classFunction(r, stem, h, buf, size, ofClass<IRV_RY>, fixed<PHR_RY>);
-}
-
-int ReplacePhr__IRV_KYE(Mares *r, Mrec *stem, MrpH *h, char *buf, int size)
-{
-    return classFunction(r, stem, h, buf, size, ofClass<IRV_KYERA>, fixed<PHR_KYE>);
-}
-
-int ReplacePhr__IRV_NYE(Mares *r, Mrec *stem, MrpH *h, char *buf, int size)
-{
-    return classFunction(r, stem, h, buf, size, ofClass<IRV_NYERA>, fixed<PHR_NYE>);
-}
-
-int ReplacePhr__IRV_Y(Mares *r, Mrec *stem, MrpH *h, char *buf, int size)
-{
-    auto member = [](const Mrec *s) { return ofClass<IRV_U>(s) || ofClass<IRV_Y>(s); };
-    return classFunction(r, stem, h, buf, size, member, fixed<PHR_Y>);
-}
-
-int ReplacePhr__IRV_IYE(Mares *r, Mrec *stem, MrpH *h, char *buf, int size)
-{
-    return classFunction(r, stem, h, buf, size, ofClass<IRV_IYE>, fixed<PHR_IYE>);
-}
-
-int ReplacePhr__IRV_I(Mares *r, Mrec *stem, MrpH *h, char *buf, int size)
-{
-    return classFunction(r, stem, h, buf, size, ofClass<IRV_I>, fixed<PHR_I>);
-}
-
-int ReplacePhr__IRV_ETC(Mares *r, Mrec *stem, MrpH *h, char *buf, int size)
-{
-    return classFunction(r, stem, h, buf, size, ofClass<IRV_ETC>, etcClass);
-}
-
-int ReplacePhr__EXT_ISS(Mares *r, Mrec *stem, MrpH *h, char *buf, int size)
-{
-    auto member = [](const Mrec *s) { return GetMrcifExistState(s) == EXIST_ISS; };
-    return classFunction(r, stem, h, buf, size, member, fixed<PHR_ISS>);
-}
-
-int ReplacePhr__EXT_YEPS(Mares *r, Mrec *stem, MrpH *h, char *buf, int size)
-{
-    auto member = [](const Mrec *s) { return GetMrcifExistState(s) == EXIST_YEPS; };
-    return classFunction(r, stem, h, buf, size, member, fixed<PHR_YEPS>);
-}
-
-int ReplacePhr__Special_MYEkTA(Mares *r, Mrec *stem, MrpH *h, char *buf, int size)
-{
-    auto member = [](const Mrec *s) { return IsJscEqual(s->Word, kMeok) != 0; };
-    return classFunction(r, stem, h, buf, size, member, fixed<PHR_MYEOK>);
-}
-
-// The builders by class name.
-int ReplacePhr__IRV_NON_TRE(MrpH *h, Mrec *e, Mrec *s, char *b, int n)
-{ return build(PhrTre, h, e, s, b, n, PHR_NON); }
-int ReplacePhr__IRV_NON_PTE(MrpH *h, Mrec *e, Mrec *s, char *b, int n)
-{ return build(PhrPte, h, e, s, b, n, PHR_NON); }
-int ReplacePhr__IRV_NON_NME(MrpH *h, Mrec *e, Mrec *s, char *b, int n)
-{ return build(nme, h, e, s, b, n, PHR_NON); }
-int ReplacePhr__IRV_T_TRE(MrpH *h, Mrec *e, Mrec *s, char *b, int n)
-{ return build(PhrTre, h, e, s, b, n, PHR_T); }
-int ReplacePhr__IRV_T_PTE(MrpH *h, Mrec *e, Mrec *s, char *b, int n)
-{ return build(PhrPte, h, e, s, b, n, PHR_T); }
-int ReplacePhr__IRV_T_NME(MrpH *h, Mrec *e, Mrec *s, char *b, int n)
-{ return build(nme, h, e, s, b, n, PHR_T); }
-int ReplacePhr__IRV_R_TRE(MrpH *h, Mrec *e, Mrec *s, char *b, int n)
-{ return build(PhrTre, h, e, s, b, n, PHR_R); }
-int ReplacePhr__IRV_R_PTE(MrpH *h, Mrec *e, Mrec *s, char *b, int n)
-{ return build(PhrPte, h, e, s, b, n, PHR_R); }
-int ReplacePhr__IRV_R_NME(MrpH *h, Mrec *e, Mrec *s, char *b, int n)
-{ return build(nme, h, e, s, b, n, PHR_R); }
-int ReplacePhr__IRV_P_TRE(MrpH *h, Mrec *e, Mrec *s, char *b, int n)
-{ return build(PhrTre, h, e, s, b, n, PHR_P); }
-int ReplacePhr__IRV_P_PTE(MrpH *h, Mrec *e, Mrec *s, char *b, int n)
-{ return build(PhrPte, h, e, s, b, n, PHR_P); }
-int ReplacePhr__IRV_P_NME(MrpH *h, Mrec *e, Mrec *s, char *b, int n)
-{ return build(nme, h, e, s, b, n, PHR_P); }
-int ReplacePhr__IRV_S_TRE(MrpH *h, Mrec *e, Mrec *s, char *b, int n)
-{ return build(PhrTre, h, e, s, b, n, PHR_S); }
-int ReplacePhr__IRV_S_PTE(MrpH *h, Mrec *e, Mrec *s, char *b, int n)
-{ return build(PhrPte, h, e, s, b, n, PHR_S); }
-int ReplacePhr__IRV_S_NME(MrpH *h, Mrec *e, Mrec *s, char *b, int n)
-{ return build(nme, h, e, s, b, n, PHR_S); }
-int ReplacePhr__IRV_H_TRE(MrpH *h, Mrec *e, Mrec *s, char *b, int n)
-{ return build(PhrTre, h, e, s, b, n, PHR_H); }
-int ReplacePhr__IRV_H_PTE(MrpH *h, Mrec *e, Mrec *s, char *b, int n)
-{ return build(PhrPte, h, e, s, b, n, PHR_H); }
-int ReplacePhr__IRV_H_NME(MrpH *h, Mrec *e, Mrec *s, char *b, int n)
-{ return build(nme, h, e, s, b, n, PHR_H); }
-int ReplacePhr__IRV_RYE_TRE(MrpH *h, Mrec *e, Mrec *s, char *b, int n)
-{ return build(PhrTre, h, e, s, b, n, PHR_RYE); }
-int ReplacePhr__IRV_RYE_PTE(MrpH *h, Mrec *e, Mrec *s, char *b, int n)
-{ return build(PhrPte, h, e, s, b, n, PHR_RYE); }
-int ReplacePhr__IRV_RYE_NME(MrpH *h, Mrec *e, Mrec *s, char *b, int n)
-{ return build(nme, h, e, s, b, n, PHR_RYE); }
-int ReplacePhr__IRV_RY_TRE(MrpH *h, Mrec *e, Mrec *s, char *b, int n)
-{ return build(PhrTre, h, e, s, b, n, PHR_RY); }
-int ReplacePhr__IRV_RY_PTE(MrpH *h, Mrec *e, Mrec *s, char *b, int n)
-{ return build(PhrPte, h, e, s, b, n, PHR_RY); }
-int ReplacePhr__IRV_RY_NME(MrpH *h, Mrec *e, Mrec *s, char *b, int n)
-{ return build(nme, h, e, s, b, n, PHR_RY); }
-int ReplacePhr__IRV_KYE_TRE(MrpH *h, Mrec *e, Mrec *s, char *b, int n)
-{ return build(PhrTre, h, e, s, b, n, PHR_KYE); }
-int ReplacePhr__IRV_KYE_PTE(MrpH *h, Mrec *e, Mrec *s, char *b, int n)
-{ return build(PhrPte, h, e, s, b, n, PHR_KYE); }
-int ReplacePhr__IRV_KYE_NME(MrpH *h, Mrec *e, Mrec *s, char *b, int n)
-{ return build(nme, h, e, s, b, n, PHR_KYE); }
-int ReplacePhr__IRV_NYE_TRE(MrpH *h, Mrec *e, Mrec *s, char *b, int n)
-{ return build(PhrTre, h, e, s, b, n, PHR_NYE); }
-int ReplacePhr__IRV_NYE_PTE(MrpH *h, Mrec *e, Mrec *s, char *b, int n)
-{ return build(PhrPte, h, e, s, b, n, PHR_NYE); }
-int ReplacePhr__IRV_NYE_NME(MrpH *h, Mrec *e, Mrec *s, char *b, int n)
-{ return build(nme, h, e, s, b, n, PHR_NYE); }
-int ReplacePhr__IRV_Y_TRE(MrpH *h, Mrec *e, Mrec *s, char *b, int n)
-{ return build(PhrTre, h, e, s, b, n, PHR_Y); }
-int ReplacePhr__IRV_Y_PTE(MrpH *h, Mrec *e, Mrec *s, char *b, int n)
-{ return build(PhrPte, h, e, s, b, n, PHR_Y); }
-int ReplacePhr__IRV_Y_NME(MrpH *h, Mrec *e, Mrec *s, char *b, int n)
-{ return build(nme, h, e, s, b, n, PHR_Y); }
-int ReplacePhr__IRV_IYE_TRE(MrpH *h, Mrec *e, Mrec *s, char *b, int n)
-{ return build(PhrTre, h, e, s, b, n, PHR_IYE); }
-int ReplacePhr__IRV_IYE_PTE(MrpH *h, Mrec *e, Mrec *s, char *b, int n)
-{ return build(PhrPte, h, e, s, b, n, PHR_IYE); }
-int ReplacePhr__IRV_IYE_NME(MrpH *h, Mrec *e, Mrec *s, char *b, int n)
-{ return build(nme, h, e, s, b, n, PHR_IYE); }
-int ReplacePhr__IRV_I_TRE(MrpH *h, Mrec *e, Mrec *s, char *b, int n)
-{ return build(PhrTre, h, e, s, b, n, PHR_I); }
-int ReplacePhr__IRV_I_PTE(MrpH *h, Mrec *e, Mrec *s, char *b, int n)
-{ return build(PhrPte, h, e, s, b, n, PHR_I); }
-int ReplacePhr__IRV_I_NME(MrpH *h, Mrec *e, Mrec *s, char *b, int n)
-{ return build(nme, h, e, s, b, n, PHR_I); }
-int ReplacePhr__IRV__A_TRE(MrpH *h, Mrec *e, Mrec *s, char *b, int n)
-{ return build(PhrTre, h, e, s, b, n, PHR_ETC_A); }
-int ReplacePhr__IRV__A_PTE(MrpH *h, Mrec *e, Mrec *s, char *b, int n)
-{ return build(PhrPte, h, e, s, b, n, PHR_ETC_A); }
-int ReplacePhr__IRV__AE_TRE(MrpH *h, Mrec *e, Mrec *s, char *b, int n)
-{ return build(PhrTre, h, e, s, b, n, PHR_ETC_AE); }
-int ReplacePhr__IRV__AE_PTE(MrpH *h, Mrec *e, Mrec *s, char *b, int n)
-{ return build(PhrPte, h, e, s, b, n, PHR_ETC_AE); }
-int ReplacePhr__IRV__O_TRE(MrpH *h, Mrec *e, Mrec *s, char *b, int n)
-{ return build(PhrTre, h, e, s, b, n, PHR_ETC_O); }
-int ReplacePhr__IRV__O_PTE(MrpH *h, Mrec *e, Mrec *s, char *b, int n)
-{ return build(PhrPte, h, e, s, b, n, PHR_ETC_O); }
-int ReplacePhr__IRV__NOH_TRE(MrpH *h, Mrec *e, Mrec *s, char *b, int n)
-{ return build(PhrTre, h, e, s, b, n, PHR_ETC_NOH); }
-int ReplacePhr__IRV__NOH_PTE(MrpH *h, Mrec *e, Mrec *s, char *b, int n)
-{ return build(PhrPte, h, e, s, b, n, PHR_ETC_NOH); }
-int ReplacePhr__IRV__OI_TRE(MrpH *h, Mrec *e, Mrec *s, char *b, int n)
-{ return build(PhrTre, h, e, s, b, n, PHR_ETC_OI); }
-int ReplacePhr__IRV__OI_PTE(MrpH *h, Mrec *e, Mrec *s, char *b, int n)
-{ return build(PhrPte, h, e, s, b, n, PHR_ETC_OI); }
+// One nominal builder for the sub-states of class 224.
 int ReplacePhr__IRV_ETC_NME(MrpH *h, Mrec *e, Mrec *s, char *b, int n)
-{ return build(etcNme, h, e, s, b, n, PHR_ETC_A); }
-int ReplacePhr__EXT_ISS_TRE(MrpH *h, Mrec *e, Mrec *s, char *b, int n)
-{ return build(PhrTre, h, e, s, b, n, PHR_ISS); }
-int ReplacePhr__EXT_ISS_PTE(MrpH *h, Mrec *e, Mrec *s, char *b, int n)
-{ return build(PhrPte, h, e, s, b, n, PHR_ISS); }
-int ReplacePhr__EXT_ISS_NME(MrpH *h, Mrec *e, Mrec *s, char *b, int n)
-{ return build(nme, h, e, s, b, n, PHR_ISS); }
-int ReplacePhr__EXT_YEPS_TRE(MrpH *h, Mrec *e, Mrec *s, char *b, int n)
-{ return build(PhrTre, h, e, s, b, n, PHR_YEPS); }
-int ReplacePhr__EXT_YEPS_PTE(MrpH *h, Mrec *e, Mrec *s, char *b, int n)
-{ return build(PhrPte, h, e, s, b, n, PHR_YEPS); }
-int ReplacePhr__EXT_YEPS_NME(MrpH *h, Mrec *e, Mrec *s, char *b, int n)
-{ return build(nme, h, e, s, b, n, PHR_YEPS); }
-int ReplacePhr__Special_MYEkTA_TRE(MrpH *h, Mrec *e, Mrec *s, char *b, int n)
-{ return build(PhrTre, h, e, s, b, n, PHR_MYEOK); }
-int ReplacePhr__Special_MYEkTA_PTE(MrpH *h, Mrec *e, Mrec *s, char *b, int n)
-{ return build(PhrPte, h, e, s, b, n, PHR_MYEOK); }
-int ReplacePhr__Special_MYEkTA_NME(MrpH *h, Mrec *e, Mrec *s, char *b, int n)
-{ return build(nme, h, e, s, b, n, PHR_MYEOK); }
+{
+    return build(etcNme, h, e, s, b, n, PHR_ETC_A);
+}

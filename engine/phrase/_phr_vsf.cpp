@@ -130,30 +130,18 @@ int ReplacePhr__VSF(Mares *r, Mrec *suffix, MrpH *h, char *buf, int size)
     return ok;
 }
 
-int ReplacePhr__VSF_HA(Mares *r, Mrec *s, MrpH *h, char *b, int n)
-{
-    return dispatch(kHa, r, s, h, b, n);
-}
-int ReplacePhr__VSF_TOI(Mares *r, Mrec *s, MrpH *h, char *b, int n)
-{
-    return dispatch(kToi, r, s, h, b, n);
-}
-int ReplacePhr__VSF_SYRYEP(Mares *r, Mrec *s, MrpH *h, char *b, int n)
-{
-    return dispatch(kSyryep, r, s, h, b, n);
-}
-int ReplacePhr__VSF_SIKHI(Mares *r, Mrec *s, MrpH *h, char *b, int n)
-{
-    return dispatch(kSikhi, r, s, h, b, n);
-}
-int ReplacePhr__VSF_DAE(Mares *r, Mrec *s, MrpH *h, char *b, int n)
-{
-    return dispatch(kDae, r, s, h, b, n);
-}
-int ReplacePhr__VSF_PAT(Mares *r, Mrec *s, MrpH *h, char *b, int n)
-{
-    return dispatch(kPat, r, s, h, b, n);
-}
+// The dispatchers by name.
+#define PHR_DISPATCHER(name, table)                                            \
+    int name(Mares *r, Mrec *s, MrpH *h, char *b, int n)                       \
+    {                                                                          \
+        return dispatch(table, r, s, h, b, n);                                 \
+    }
+PHR_DISPATCHER(ReplacePhr__VSF_HA, kHa)
+PHR_DISPATCHER(ReplacePhr__VSF_TOI, kToi)
+PHR_DISPATCHER(ReplacePhr__VSF_SYRYEP, kSyryep)
+PHR_DISPATCHER(ReplacePhr__VSF_SIKHI, kSikhi)
+PHR_DISPATCHER(ReplacePhr__VSF_DAE, kDae)
+PHR_DISPATCHER(ReplacePhr__VSF_PAT, kPat)
 
 int ReplacePhr__VSF_NME(MrpH *h, Mrec *ending, Mrec *stand, char *buf, int size)
 {
