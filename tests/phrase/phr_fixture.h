@@ -14,6 +14,7 @@
 #include "analysis/mr_fixture.h"
 #include "analysis/rule_fixture.h"
 #include "dict/_mrcif.h"
+#include "phrase/_phr_sub.h"
 #include "support/lexicon.h"
 
 namespace phrfix {
@@ -68,6 +69,41 @@ inline std::string answer(const std::function<int(char *, int)> &call, int size 
     }
     EXPECT_NE(buf[0], 0) << "a form is never empty";
     return mrfix::text(buf.data());
+}
+
+// Records most readings use.
+inline Spec end(const std::string &w) { return S(PUMSA_ENDING, w).subHonor(); } // 시 may precede it
+inline const Rec kDa = end("다").lim(1); // may follow 시: ㅣ and the word
+inline const Rec kGo = end("고").lim(1);
+inline const Rec kSeo4 = end("서").bt(4); // by rule A or B
+inline const Rec kEoss = S(PUMSA_PREFINAL, "었").bt(2).vw(64).pre(64).subHonor();
+inline Rec nme(const Spec &s, int state)
+{
+    Rec r(s);
+    r.nme = state;
+    return r;
+}
+inline const Rec kGi = nme(S(PUMSA_NOMENDING, "기"), 64);
+// Words the forms carry over as they are.
+inline const Rec kDaWord = S(PUMSA_ENDING, "다");
+inline const Rec kReul = S(PUMSA_PARTICLE, "를");
+
+// A reading and the form the entry must give for it.
+struct Case {
+    const char *name;
+    Reading r;
+    const char *want; // "" for no form
+};
+
+inline void expectForms(const std::vector<Case> &cases)
+{
+    Gen g;
+    for (const Case &c : cases) {
+        Mares *r = g.reading(c.r);
+        EXPECT_EQ(answer([&](char *b, int n) { return ReplacePhr_Mares_Sub(r, g.h(), b, n); }),
+                  c.want)
+            << c.name;
+    }
 }
 
 } // namespace phrfix

@@ -13,7 +13,13 @@
 
 using ksptest::jsc;
 using phrfix::answer;
+using phrfix::Case;
+using phrfix::end;
+using phrfix::expectForms;
 using phrfix::Gen;
+using phrfix::kDa, phrfix::kDaWord, phrfix::kEoss, phrfix::kGi, phrfix::kGo, phrfix::kReul,
+    phrfix::kSeo4;
+using phrfix::nme;
 using phrfix::Reading;
 using phrfix::Rec;
 using phrfix::S;
@@ -30,46 +36,15 @@ const Spec kJap = S(V, "잡").sound(32), kGa = S(V, "가").sound(64);
 const Spec kMeok = S(V, "먹").sound(32);
 
 // Endings 시 may precede.
-Spec end(const std::string &w) { return S(E, w).subHonor(); }
-const Rec kDa = end("다").lim(1);                      // may follow 시: ㅣ and the word
-const Rec kGo = end("고").lim(1);
 const Rec kNeunda = end("는다").sound(32);              // rule C
 const Rec kEoseo = end("어서").bt(2).vw(64);            // ㅕ and 서
 const Rec kMyeon = end("면").bt(6).y(64);               // ㅣ and 면
 const Rec kEumyeon = end("으면").bt(6).y(32);           // ㅣ and the 면 of the bound dictionary
-const Rec kSeo4 = end("서").bt(4);                      // by rule A or B
 const Rec kEo = SJ(E, "\xa7").allo().bt(2).vw(64).subHonor(); // ㅓ
 // Pre-final endings.
-const Rec kEoss = S(P, "었").bt(2).vw(64).pre(64).subHonor();
 const Rec kGess = S(P, "겠").pre(128).subHonor();
-// Nominal endings: ㅁ (16), 음 (32), 기 (64).
-Rec nme(const Spec &s, int state)
-{
-    Rec r(s);
-    r.nme = state;
-    return r;
-}
-const Rec kMieum = nme(SJ(N, "\xd1"), 16), kEum = nme(S(N, "음"), 32), kGi = nme(S(N, "기"), 64);
-// Words the forms carry over as they are.
-const Rec kDaWord = S(E, "다");
-const Rec kReul = S(PUMSA_PARTICLE, "를");
-
-struct Case {
-    const char *name;
-    Reading r;
-    const char *want; // "" for no form
-};
-
-void expectForms(const std::vector<Case> &cases)
-{
-    Gen g;
-    for (const Case &c : cases) {
-        Mares *r = g.reading(c.r);
-        EXPECT_EQ(answer([&](char *b, int n) { return ReplacePhr_Mares_Sub(r, g.h(), b, n); }),
-                  c.want)
-            << c.name;
-    }
-}
+// Nominal endings besides 기 (64): ㅁ (16), 음 (32).
+const Rec kMieum = nme(SJ(N, "\xd1"), 16), kEum = nme(S(N, "음"), 32);
 
 } // namespace
 

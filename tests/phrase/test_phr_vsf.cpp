@@ -16,8 +16,12 @@
 
 using ksptest::jsc;
 using phrfix::answer;
+using phrfix::Case;
+using phrfix::expectForms;
 using phrfix::Gen;
-using phrfix::Reading;
+using phrfix::kDa, phrfix::kDaWord, phrfix::kEoss, phrfix::kGi, phrfix::kGo, phrfix::kReul,
+    phrfix::kSeo4;
+using phrfix::nme;
 using phrfix::Rec;
 using phrfix::S;
 using phrfix::SJ;
@@ -31,39 +35,19 @@ Spec noun(const char *w) { return S(PUMSA_NOUN, w); }
 Spec suffix(const std::string &w, int state) { return S(VS, w).vsfix(state); }
 Spec suffixJ(const std::string &jamo, int state) { return SJ(VS, jamo).vsfix(state); }
 
-const Rec kDa = S(E, "다").lim(1).subHonor();
-const Rec kGo = S(E, "고").lim(1).subHonor();
-const Rec kSeo4 = S(E, "서").bt(4).subHonor();
-const Rec kEoss = S(P, "었").bt(2).vw(64).pre(64).subHonor();
 const Rec kYeoss = S(P, "였").bt(2).vw(96).pre(64).subHonor();
 const Rec kSs = SJ(P, "\xd6").bt(4).pre(64).subHonor(); // ㅆ
-const Rec kDaWord = S(E, "다");
-const Rec kReul = S(PUMSA_PARTICLE, "를");
-Rec nme(const Spec &s, int state)
-{
-    Rec r(s);
-    r.nme = state;
-    return r;
-}
-const Rec kGi = nme(S(N, "기"), 64);
 
 const Spec kHa = suffix("하", VSF_HA), kHae = suffix("해", VSF_HA).allo();
 const Spec kDoe = suffix("되", VSF_TOI);
 const Spec kBad = suffix("받", VSF_BAD).dh(8);
-
-struct Case {
-    const char *name;
-    Reading r;
-    const char *want; // "" for no form
-};
 
 } // namespace
 
 // Through the entry: the suffix states it passes on, each by its dispatcher.
 TEST(ReplacePhr__VSF, FormsBySuffixState)
 {
-    Gen g;
-    const Case cases[] = {
+    expectForms({
         {"하다 and 였", {{noun("공부")}, {kHa, kYeoss, kDaWord}}, "공부하셨다"},
         {"해 and ㅆ", {{noun("공부")}, {kHae, kSs, kDaWord}}, "공부하셨다"},
         {"하다 and a terminal ending", {{noun("공부")}, {kHa, kGo}}, "공부하시고"},
@@ -103,13 +87,7 @@ TEST(ReplacePhr__VSF, FormsBySuffixState)
         {"a second suffix", {{noun("공부")}, {kHa, kHa, kDa}}, ""},
         {"a particle after the suffix", {{noun("공부")}, {kHa, kReul}}, ""},
         {"two content morphemes", {{noun("공부"), noun("사랑")}, {kHa, kDa}}, ""},
-    };
-    for (const Case &c : cases) {
-        Mares *r = g.reading(c.r);
-        EXPECT_EQ(answer([&](char *b, int n) { return ReplacePhr_Mares_Sub(r, g.h(), b, n); }),
-                  c.want)
-            << c.name;
-    }
+    });
 }
 
 // ReplacePhr__VSF itself: the states the entry does not pass, and the merged word.
