@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Write engine/codes/_cd_tables.cpp: the Johab code tables and the hanja
-reading table of the KS C 5601 code functions.
+"""Write engine/codes/_cd_tables.cpp: the Johab code tables, the Unicode
+tables of the hangul syllables and the hanja reading table of the KS C 5601
+code functions.
 
     tools/gen_code_tables.py [output]   (default: engine/codes/_cd_tables.cpp)
 
@@ -11,6 +12,9 @@ Where the data come from:
   2,350 KS hangul (0xB0A1 + index), the 4,888 KS hanja (0xCAA1 + index) and
   the 8,822 extension syllables; EUC-KR -> JOHAB for the 51 compatibility
   jamo 0xA4A1-0xA4D3 (the fill-based codes, ㄱ 0x8841).
+- Unicode values: glibc iconv again. EUC-KR -> UTF-16BE for the 2,350 KS
+  hangul, CP949 -> UTF-16BE for the 8,822 extension syllables; together
+  they are U+AC00-U+D7A3, each once.
 - Hanja readings: Unicode's Unihan database as the Debian package
   unicode-data installs it (/usr/share/unicode, `apt-get install
   unicode-data`): kKSC0 (Unihan_OtherMappings) names the KS C 5601 code of
@@ -46,6 +50,12 @@ def pairs(codes):
 
 def johab(src: str, codes):
     out = iconv(src, "JOHAB", pairs(codes))
+    assert len(out) == 2 * len(codes), (src, len(out))
+    return [out[i] << 8 | out[i + 1] for i in range(0, len(out), 2)]
+
+
+def unicode(src: str, codes):
+    out = iconv(src, "UTF-16BE", pairs(codes))
     assert len(out) == 2 * len(codes), (src, len(out))
     return [out[i] << 8 | out[i + 1] for i in range(0, len(out), 2)]
 
@@ -131,9 +141,12 @@ def main():
     hnj_codes = ksc_area(0xCA, 4888)
     hnj = johab("CP949", hnj_codes)
     hngw = johab("CP949", extension_codes())
+    hng_uni = unicode("EUC-KR", ksc_area(0xB0, 2350))
+    hngw_uni = unicode("CP949", extension_codes())
     jamo = johab("EUC-KR", list(range(0xA4A1, 0xA4D4)))
-    for t in (hng, hnj, hngw):
+    for t in (hng, hnj, hngw, hng_uni, hngw_uni):
         assert all(a < b for a, b in zip(t, t[1:]))
+    assert sorted(hng_uni + hngw_uni) == list(range(0xAC00, 0xD7A4))
     rows = reading_rows(hnj_codes)
 
     text = [
@@ -147,6 +160,10 @@ def main():
         c_array("KscHngwKssmcTable", 8822, hngw),
         "",
         c_array("KscJamoKssmcTable", 51, jamo),
+        "",
+        c_array("KscHngUnicodeTable", 2350, hng_uni),
+        "",
+        c_array("KscHngwUnicodeTable", 8822, hngw_uni),
         "",
         "const KscHnjReadRow KscHnjReadTable[] = {",
     ]

@@ -9,6 +9,11 @@ extern const unsigned short KscHnjKssmcTable[4888];
 extern const unsigned short KscHngwKssmcTable[8822];
 extern const unsigned short KscJamoKssmcTable[51];
 
+// Unicode values, rising: the 2,350 KS hangul in KS order and the 8,822
+// extension syllables in index order (together U+AC00-U+D7A3).
+extern const unsigned short KscHngUnicodeTable[2350];
+extern const unsigned short KscHngwUnicodeTable[8822];
+
 // Hanja readings: the hanja from First up to the next row's First read Hng
 // (both KS C 5601 codes); rows rise by First.
 struct KscHnjReadRow {
