@@ -135,6 +135,18 @@ unsigned short symbolOf(int c)
     }
 }
 
+// The byte an escape \c stands for; 0 when c makes no escape.
+char escapedByte(char c)
+{
+    switch (c) {
+    case 'e': return 26; // Ctrl-Z
+    case 'n': return '\n';
+    case 'r': return '\r';
+    case 't': return '\t';
+    default: return 0;
+    }
+}
+
 } // namespace
 
 int HGGetKwdTypeCharStateLen(const char *s, int want, int codeType)
@@ -602,4 +614,34 @@ int HGTwoByteStr(char *dst, const char *src, int codeType)
     }
     dst[k] = 0;
     return 1;
+}
+
+char *HGMakeNormStrFromCTypeStr(const char *s)
+{
+    if (!s || !*s)
+        return nullptr;
+    int n = HGStrLen(s);
+    char *out = static_cast<char *>(HGMemAlloc(static_cast<unsigned int>(n) + 1));
+    if (!out)
+        return nullptr;
+    int k = 0;
+    for (int off = 0; off < n;) {
+        if (s[off] == '\\' && s[off + 1]) {
+            if (char byte = escapedByte(s[off + 1])) {
+                out[k++] = byte;
+                off += 2;
+                continue;
+            }
+            out[k++] = s[off++]; // the backslash goes with the character after it
+        }
+        int l;
+        charState(s + off, &l, 1);
+        if (l < 1 || off + l > n)
+            break;
+        for (int i = 0; i < l; ++i)
+            out[k++] = s[off + i];
+        off += l;
+    }
+    out[k] = 0;
+    return out;
 }

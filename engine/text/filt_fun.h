@@ -86,4 +86,10 @@ unsigned short HGTwoByteCode(unsigned short code, int codeType);
 // without a full-width form, two bytes per character, high byte first.
 int HGTwoByteStr(char *dst, const char *src, int codeType);
 
+// --- escapes ---
+// New copy of s (code type 1) with \e, \n, \r and \t replaced by the bytes
+// 26 (Ctrl-Z), 10, 13 and 9; a backslash before anything else stays with
+// that character. NULL for NULL or empty s.
+char *HGMakeNormStrFromCTypeStr(const char *s);
+
 #endif

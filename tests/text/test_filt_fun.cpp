@@ -361,3 +361,29 @@ TEST(SymbolForms, OneByteAndFullWidthCodes)
     EXPECT_EQ(HGTwoByteStr(out, "", 1), 1);
     EXPECT_STREQ(out, "");
 }
+
+TEST(HGMakeNormStrFromCTypeStr, ReplacesTheFourEscapes)
+{
+    struct Case {
+        const char *what;
+        std::string in;
+        std::string out; // "(null)": no result
+    };
+    const Case cases[] = {
+        {"tab", "a\\tb", "a\tb"},
+        {"line ends", "\\n\\r", "\n\r"},
+        {"\\e is Ctrl-Z", "\\e", "\x1a"},
+        {"any other escape stays", "\\x", "\\x"},
+        {"a backslash takes the next backslash along", "\\\\n", "\\\\n"},
+        {"a last backslash stays", "a\\", "a\\"},
+        {"two-byte characters pass whole", ksc("가\\t나"), ksc("가\t나")},
+        {"empty", "", "(null)"},
+    };
+    for (const Case &c : cases) {
+        std::vector<char> in = exact(c.in);
+        char *out = HGMakeNormStrFromCTypeStr(in.data());
+        EXPECT_EQ(out ? hex(out) : "(null)", c.out == "(null)" ? c.out : hex(c.out)) << c.what;
+        HGMemFree(out);
+    }
+    EXPECT_EQ(HGMakeNormStrFromCTypeStr(nullptr), nullptr);
+}
