@@ -2,11 +2,8 @@
 #include "kit/__ui_gen.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "kit/hgk_fnfl.h"
 #include "kit/hgk_io.h"
@@ -419,8 +416,7 @@ char *HGSetSectStringEntry(const char *body, const char *key, const char *value)
     return out;
 }
 
-// The new profile is written to a fresh file beside the old one and renamed
-// over it, so that a failure leaves the old profile whole.
+// The new profile replaces the old one only when it was written whole.
 int HGSetPrivateProfileSection(const char *section, const char *body, const char *file)
 {
     if (!section || !*section || !body || !file || !*file)
@@ -428,13 +424,9 @@ int HGSetPrivateProfileSection(const char *section, const char *body, const char
     int src = HGFileOpen(file, O_RDONLY);
     if (src < 0)
         return 0;
-    struct stat st;
-    char *tmp = nullptr;
-    int dst = -1;
-    bool ok = fstat(src, &st) == 0 && (tmp = HGMergeStr(file, ".XXXXXX")) != nullptr &&
-              (dst = ::mkstemp(tmp)) >= 0;
-    if (ok)
-        ok = fchmod(dst, st.st_mode & 07777) == 0;
+    HGFileReplace out;
+    bool ok = HGFileReplaceOpen(&out, file) != 0;
+    int dst = out.FD;
     int fileLen = ok ? HGFileLength(src) : -1;
     ok = ok && fileLen >= 0;
     int pos = -1, len = 0;
@@ -455,17 +447,8 @@ int HGSetPrivateProfileSection(const char *section, const char *body, const char
         ok = ok && writeStr(dst, "\n[") && writeStr(dst, section) && writeStr(dst, "]\n") &&
              writeStr(dst, body);
     }
-    if (dst >= 0) {
-        ok = ok && fsync(dst) == 0;
-        if (HGFileClose(dst) != 0)
-            ok = false;
-        if (ok)
-            ok = std::rename(tmp, file) == 0;
-        if (!ok)
-            unlink(tmp);
-    }
+    ok = HGFileReplaceClose(&out, ok) != 0;
     HGFileClose(src);
-    HGMemFree(tmp);
     return ok ? 1 : 0;
 }
 

@@ -1,9 +1,12 @@
-// Files by handle and name: lengths, loading, copying, writing with line ends, names and backups.
+// Files by handle and name: lengths, loading, copying, writing with line ends, replacing whole, names and backups.
 #include "kit/hgk_fnfl.h"
 
+#include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "kit/hgk_mem.h"
@@ -145,6 +148,52 @@ int HGFileWriteWBrk(int fd, const char *text, int n)
 int HGFileWriteTBrk(int fd, const char *text, int n)
 {
     return writeWithBreak(fd, text, n, "\t");
+}
+
+int HGFileReplaceOpen(HGFileReplace *r, const char *path)
+{
+    if (!r)
+        return 0;
+    r->FD = -1;
+    r->Temp = nullptr;
+    r->Path = path;
+    if (!path || !*path)
+        return 0;
+    struct stat st;
+    if (stat(path, &st) != 0) {
+        if (errno != ENOENT)
+            return 0;
+        r->FD = HGFileCreate(path, 0644);
+        return r->FD >= 0 ? 1 : 0;
+    }
+    r->Temp = HGMergeStr(path, ".XXXXXX");
+    if (r->Temp && (r->FD = mkstemp(r->Temp)) >= 0 && fchmod(r->FD, st.st_mode & 07777) == 0)
+        return 1;
+    if (r->FD >= 0) {
+        HGFileClose(r->FD);
+        unlink(r->Temp);
+        r->FD = -1;
+    }
+    HGMemFree(r->Temp);
+    r->Temp = nullptr;
+    return 0;
+}
+
+int HGFileReplaceClose(HGFileReplace *r, int ok)
+{
+    if (!r || r->FD < 0)
+        return 0;
+    bool done = ok && fsync(r->FD) == 0;
+    if (HGFileClose(r->FD) != 0)
+        done = false;
+    if (done && r->Temp)
+        done = std::rename(r->Temp, r->Path) == 0;
+    if (!done)
+        unlink(r->Temp ? r->Temp : r->Path);
+    HGMemFree(r->Temp);
+    r->Temp = nullptr;
+    r->FD = -1;
+    return done ? 1 : 0;
 }
 
 int HGFileDelete(const char *)

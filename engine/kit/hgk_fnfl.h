@@ -1,5 +1,5 @@
-// Files by handle and by name: lengths, loading, copying, file names and
-// the numbered backup chain.
+// Files by handle and by name: lengths, loading, copying, files replaced
+// whole, file names and the numbered backup chain.
 #ifndef KSP_KIT_HGK_FNFL_H
 #define KSP_KIT_HGK_FNFL_H
 
@@ -24,6 +24,23 @@ int HGFileCopy(int src, int offset, int length, int dst);
 int HGFileWritePBrk(int fd, const char *text, int n);
 int HGFileWriteWBrk(int fd, const char *text, int n);
 int HGFileWriteTBrk(int fd, const char *text, int n);
+
+// A file replaced whole or not at all. An existing target is written through
+// a new file beside it (mkstemp on path + ".XXXXXX", given the target's
+// mode) that replaces it only when complete; a target that does not exist
+// yet is made by HGFileCreate(path, 0644) and written directly.
+struct HGFileReplace {
+    int FD;           // where to write; -1 when none
+    char *Temp;       // owned name of the new file; NULL when writing Path itself
+    const char *Path; // borrowed: the target
+};
+// 1 with r->FD open for writing; 0, with nothing made, on failure.
+int HGFileReplaceOpen(HGFileReplace *r, const char *path);
+// ok 1: the new file is synced, closed and renamed over the target.
+// Otherwise, or when one of those steps fails, what was written is unlinked
+// and an existing target stays as it was. 1 when the target now holds what
+// was written.
+int HGFileReplaceClose(HGFileReplace *r, int ok);
 
 // Not available on this platform: each answers 0 and does nothing.
 int HGFileDelete(const char *path);

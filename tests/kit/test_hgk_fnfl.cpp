@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -207,4 +208,73 @@ TEST(HGFileNames, AllocationFailuresGiveNullOrZero)
     EXPECT_EQ(HGPushFileNameExt("b", "idx", &out), 1);
     EXPECT_EQ(out, nullptr) << "the old name is freed, the new one could not be made";
     testing::internal::GetCapturedStdout();
+}
+
+TEST(HGFileReplace, ReplacesTheTargetOnlyWhenTheWriteIsWhole)
+{
+    struct Case {
+        const char *what;
+        bool exists; // the target holds "old" with mode 0600
+        int ok;      // what the writer reports to HGFileReplaceClose
+        int result;
+        const char *after; // the target's text; NULL: no target
+        unsigned mode;
+    };
+    const Case cases[] = {
+        {"an existing target replaced, its mode kept", true, 1, 1, "new", 0600},
+        {"an existing target kept on a failed write", true, 0, 0, "old", 0600},
+        {"a new target made 0644", false, 1, 1, "new", 0644},
+        {"a new target removed on a failed write", false, 0, 0, nullptr, 0},
+    };
+    mode_t mask = umask(0);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        std::string target = dir.file("t.txt");
+        if (c.exists) {
+            dir.write("t.txt", "old");
+            ASSERT_EQ(chmod(target.c_str(), 0600), 0);
+        }
+        HGFileReplace r;
+        ASSERT_EQ(HGFileReplaceOpen(&r, target.c_str()), 1);
+        EXPECT_EQ(HGFileWrite(r.FD, "new", 3), 3);
+        if (c.exists) {
+            EXPECT_EQ(TempDir::read(target), "old") << "untouched while the new text is written";
+        }
+        EXPECT_EQ(HGFileReplaceClose(&r, c.ok), c.result);
+        EXPECT_EQ(r.FD, -1);
+        EXPECT_EQ(r.Temp, nullptr);
+        if (!c.after) {
+            EXPECT_TRUE(names(dir).empty());
+            continue;
+        }
+        EXPECT_EQ(names(dir), std::set<std::string>{"t.txt"}) << "no new file left beside it";
+        EXPECT_EQ(TempDir::read(target), c.after);
+        struct stat st;
+        ASSERT_EQ(stat(target.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.mode);
+    }
+    umask(mask);
+}
+
+TEST(HGFileReplace, RefusesWhatItCannotMake)
+{
+    TempDir dir;
+    HGFileReplace r;
+    EXPECT_EQ(HGFileReplaceOpen(&r, dir.file("none/t.txt").c_str()), 0);
+    EXPECT_EQ(r.FD, -1);
+    EXPECT_EQ(HGFileReplaceOpen(&r, ""), 0);
+    EXPECT_EQ(HGFileReplaceOpen(&r, nullptr), 0);
+    EXPECT_EQ(HGFileReplaceOpen(nullptr, "t.txt"), 0);
+    EXPECT_EQ(HGFileReplaceClose(&r, 1), 0) << "nothing open";
+    EXPECT_EQ(HGFileReplaceClose(nullptr, 1), 0);
+
+    std::string target = dir.write("t.txt", "old");
+    testing::internal::CaptureStdout(); // the out-of-memory box
+    HGMemFailAfter(0);
+    EXPECT_EQ(HGFileReplaceOpen(&r, target.c_str()), 0) << "no name for the new file";
+    HGMemFailAfter(-1);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(names(dir), std::set<std::string>{"t.txt"});
+    EXPECT_EQ(TempDir::read(target), "old");
 }
