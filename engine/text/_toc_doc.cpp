@@ -1,13 +1,17 @@
-// Tokenizer documents: a text split into paragraphs, their counts, positions and annotation.
+// Tokenizer documents: a text or a file split into paragraphs, saved back, their counts, positions and annotation.
 #include "text/_toc_doc.h"
 
 #include <cstdio>
 
 #include "kit/hgk_field.h"
+#include "kit/hgk_fnfl.h"
+#include "kit/hgk_io.h"
 #include "kit/hgk_mem.h"
+#include "kit/hgk_msg.h"
 #include "kit/hgk_str.h"
 #include "text/_toc_cus.h"
 #include "text/_toc_lst.h"
+#include "text/filt_bf.h"
 #include "text/filt_fun.h"
 
 namespace {
@@ -21,6 +25,20 @@ void printLen(HGTocDoc *doc)
     char line[24];
     std::snprintf(line, sizeof line, "%ld", static_cast<long>(doc->Len));
     PrintHGUicDisplay(&doc->Uic, line);
+}
+
+// 파일로부터 만든 토큰이 아닙니다. 그래서 저장할 수 없습니다.
+const char kNotFromFile[] = "\xc6\xc4\xc0\xcf\xb7\xce\xba\xce\xc5\xcd \xb8\xb8\xb5\xe7 "
+                            "\xc5\xe4\xc5\xab\xc0\xcc \xbe\xc6\xb4\xd5\xb4\xcf\xb4\xd9. "
+                            "\xb1\xd7\xb7\xa1\xbc\xad \xc0\xfa\xc0\xe5\xc7\xd2 \xbc\xf6 "
+                            "\xbe\xf8\xbd\xc0\xb4\xcf\xb4\xd9.";
+
+// The counts made anew; whether the document has a word and an atom.
+bool hasWordsAndAtoms(HGTocDoc *doc)
+{
+    int words = EvalHGTocDocWordNum(doc);
+    int atoms = EvalHGTocDocAtomNum(doc);
+    return words > 0 && atoms > 0;
 }
 
 // Both lists a document owns.
@@ -66,18 +84,29 @@ HGTocDoc *TransHGTocDocBf(const char *text, int basePos)
 {
     if (!text || !*text)
         return nullptr;
-    int length = HGStrLen(text);
-    if (!TocPosFits(basePos, length))
-        return nullptr;
     HGTocDoc *doc = CreateHGTocDoc();
     if (!doc)
         return nullptr;
     doc->Style = 3;
     doc->CustSt = -1;
     doc->Pos = basePos;
+    if (!ImportHGTocDocBf(doc, text, basePos) || !hasWordsAndAtoms(doc))
+        FreeHGTocDoc(&doc);
+    return doc;
+}
+
+int ImportHGTocDocBf(HGTocDoc *doc, const char *text, int basePos)
+{
+    if (!doc || !text || !*text)
+        return 0;
+    int length = HGStrLen(text);
+    if (!TocPosFits(basePos, length))
+        return 0;
     char *line = static_cast<char *>(HGMemAlloc(static_cast<unsigned int>(length) + 1));
-    bool ok = line != nullptr;
-    for (int off = 0; ok && off < length;) {
+    if (!line)
+        return 0;
+    bool ok = true;
+    for (int off = 0; off < length;) {
         int lineLen, brkClass, brkLen;
         HGGetOneParaLen(text + off, &lineLen, &brkClass, &brkLen);
         // a last line without a line end counts one byte past the text
@@ -96,14 +125,69 @@ HGTocDoc *TransHGTocDocBf(const char *text, int basePos)
         off += n;
     }
     HGMemFree(line);
-    if (ok) {
-        int words = EvalHGTocDocWordNum(doc);
-        int atoms = EvalHGTocDocAtomNum(doc);
-        ok = words > 0 && atoms > 0;
-    }
-    if (!ok)
+    return ok ? 1 : 0;
+}
+
+HGTocDoc *MakeHGTocDoc(const char *path)
+{
+    HGTocDoc *doc = CreateHGTocDoc();
+    if (doc && !RunHGTocDoc(doc, path))
         FreeHGTocDoc(&doc);
     return doc;
+}
+
+int RunHGTocDoc(HGTocDoc *doc, const char *path)
+{
+    if (!doc || !path || !SetHGTocDocData(doc, path))
+        return 0;
+    doc->Style = 2;
+    doc->CustSt = -1;
+    HGKFiltBf *r = OpenHGKFiltBf(path);
+    if (!r)
+        return 0;
+    bool ok = true;
+    while (ok && !IsEOF_HGKFiltBf(r)) {
+        ok = ReadHGKFiltBf(r) && TuneCRLF_HGKFiltBf(r);
+        if (!ok)
+            break;
+        // a window without text steps one byte on (none comes, as the reader
+        // reads a 0 byte as a blank)
+        if (!*DragHGKFiltBf_Buff(r))
+            ok = MoveHGKFiltBf_CurPos(r, 1, 1) >= 0;
+        else
+            ok = ImportHGTocDocBf(doc, DragHGKFiltBf_Buff(r), GetHGTocDocLen(doc)) != 0;
+    }
+    CloseHGKFiltBf(&r);
+    return ok && hasWordsAndAtoms(doc) ? 1 : 0;
+}
+
+int SaveHGTocDoc(HGTocDoc *doc, const char *path)
+{
+    if (!doc)
+        return 0;
+    if (!path) {
+        if (doc->Style != 2 || !DragHGTocDocData(doc)) {
+            HGMsgConBox(kNotFromFile, nullptr, 0);
+            return 0;
+        }
+        path = DragHGTocDocData(doc);
+    }
+    HGFileReplace out;
+    if (!HGFileReplaceOpen(&out, path))
+        return 0;
+    long long written = 0;
+    char *text = nullptr;
+    for (HGTocPara *p = doc->ChildHead; p; p = p->Next) {
+        if (!PushHGTocParaData(p, &text))
+            break;
+        int len = TocCount(p->Len);
+        if (len > 0 && (!text || HGFileWrite(out.FD, text, len) != len))
+            break;
+        written += len;
+        PrintHGUicWord(&doc->Uic, text);
+    }
+    HGMemFree(text);
+    return HGFileReplaceClose(&out, written == GetHGTocDocLen(doc));
 }
 
 int SetHGTocDocData(HGTocDoc *doc, const char *text)

@@ -36,6 +36,21 @@ int FreeHGTocDocPara(HGTocDoc *doc);
 // One paragraph per line of text; paragraph positions start at basePos.
 // NULL when the text's positions would pass INT_MAX.
 HGTocDoc *TransHGTocDocBf(const char *text, int basePos);
+// Appends the lines of text as paragraphs whose Pos count from basePos; the
+// counts are left to the caller. 0 for NULL or empty text, positions past
+// INT_MAX or a failure, which leaves the paragraphs appended so far.
+int ImportHGTocDocBf(HGTocDoc *doc, const char *text, int basePos);
+// A document of the text file at path (Data the path, Style 2), read window
+// by window; a 0 byte of the file reads as a blank. NULL for a file that
+// cannot be read or holds no text.
+HGTocDoc *MakeHGTocDoc(const char *path);
+// Fills doc the same way; 1 when it has a word and an atom.
+int RunHGTocDoc(HGTocDoc *doc, const char *path);
+// Writes the paragraphs' texts to path (NULL: the file a Style 2 document
+// was read from; another document gets a message and 0). An existing file
+// is replaced only when every byte of the document was written; a new one
+// is made 0644. 1 when the bytes written are the document's Len.
+int SaveHGTocDoc(HGTocDoc *doc, const char *path);
 
 // --- text ---
 int SetHGTocDocData(HGTocDoc *doc, const char *text);

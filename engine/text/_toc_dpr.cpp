@@ -1,6 +1,9 @@
-// A document's paragraphs found by index or byte position, and the text between two of them.
+// A document's paragraphs found by index, byte position or text, the text between two of them, and joins.
 #include "text/_toc_dpr.h"
 
+#include <climits>
+
+#include "kit/hgk_str.h"
 #include "text/_toc_lst.h"
 
 namespace {
@@ -41,4 +44,73 @@ int PushHGTocDocParaString(HGTocPara *from, HGTocPara *to, char **out)
     if (!from || !to || !out)
         return 0;
     return TocPushSpan(from, to, nextPara, out);
+}
+
+HGTocPara *FindHGTocDocParaData(HGTocDoc *doc, HGTocPara *from, HGTocPara *to,
+                                const char *text)
+{
+    if (!doc || !text)
+        return nullptr;
+    return TocFindData(from ? from : doc->ChildHead, to, nextPara, text);
+}
+
+HGTocPara *FindHGTocDocParaBlock(HGTocDoc *doc, HGTocPara *from, HGTocPara *to,
+                                 HGTocPara *pattern, int n)
+{
+    if (!doc || !from || !to || !pattern || n < 1)
+        return nullptr;
+    return TocFindBlock(from, to, nextPara, pattern, n);
+}
+
+int RemakeHGTocDocParaID(HGTocDoc *doc)
+{
+    if (!doc)
+        return 0;
+    int id = 1;
+    for (HGTocPara *p = doc->ChildHead; p; p = p->Next)
+        p->ID = id++;
+    return 1;
+}
+
+int RemakeHGTocDocParaPos(HGTocDoc *doc)
+{
+    if (!doc)
+        return 0;
+    long long pos = 0;
+    for (HGTocPara *p = doc->ChildHead; p; p = p->Next) {
+        if (pos > INT_MAX)
+            return 0;
+        p->Pos = static_cast<int>(pos);
+        pos += TocCount(p->Len);
+    }
+    return 1;
+}
+
+int FuseHGTocDocParaBreak(HGTocPara *para)
+{
+    if (!para || !para->Next || !para->Origin)
+        return 0;
+    HGTocDoc *doc = para->Origin;
+    int place = TocListPlace(doc->ChildHead, para);
+    if (place < 1)
+        return 0;
+    char *first = nullptr, *second = nullptr, *joined = nullptr;
+    bool ok = PushHGTocParaData_NotParaBreak(para, &first) &&
+              PushHGTocParaData(para->Next, &second) && second;
+    // by place, not by ID: IDs go stale after an insert
+    ok = ok && DeleteHGTocDocChild(doc, place + 1);
+    if (ok && first)
+        ok = (joined = HGMergeStr(first, second)) != nullptr;
+    ok = ok && SetHGTocParaData(para, joined ? joined : second) && EvalHGTocParaAtomNum(para) > 0;
+    HGMemFree(first);
+    HGMemFree(second);
+    HGMemFree(joined);
+    if (!ok)
+        return 0;
+    RemakeHGTocDocParaID(doc);
+    if (!RemakeHGTocDocParaPos(doc))
+        return 0;
+    EvalHGTocDocLen(doc);
+    EvalHGTocDocWordNum(doc);
+    return EvalHGTocDocAtomNum(doc) > 0 ? 1 : 0;
 }

@@ -1,11 +1,36 @@
-// A document's words and atoms walked in order, found by index or position, and the text between.
+// A document's words and atoms walked in order, found by index, position or text, the text between, and context windows.
 #include "text/_toc_dwd.h"
 
+#include <cstring>
+
+#include "kit/hgk_msg.h"
+#include "kit/hgk_str.h"
 #include "text/_toc_dpr.h"
 #include "text/_toc_lst.h"
+#include "text/filt_bf.h"
+#include "text/filt_fun.h"
+#include "text/filt_kwc.h"
 #include "text/hcct_fn.h"
 
 namespace {
+
+// 처리할 내용이 버퍼용량을 초과했습니다.
+const char kOverBuffer[] = "\xc3\xb3\xb8\xae\xc7\xd2 \xb3\xbb\xbf\xeb\xc0\xcc "
+                           "\xb9\xf6\xc6\xdb\xbf\xeb\xb7\xae\xc0\xbb "
+                           "\xc3\xca\xb0\xfa\xc7\xdf\xbd\xc0\xb4\xcf\xb4\xd9.";
+const char kCatchTitle[] = "CatchHGTocDocContent()";
+
+// Bytes of the whole characters of text within its first n, at least floor.
+int wholeCharsLen(const char *text, int n, int floor)
+{
+    int k = 0;
+    for (int l; k < n; k += l) {
+        HGGetOneCharState(text + k, &l, 1);
+        if (l < 1 || k + l > n)
+            break;
+    }
+    return k < floor ? floor : k;
+}
 
 inline bool isBreakAtom(const HGTocAtom *atom)
 {
@@ -172,4 +197,112 @@ int PushHGTocDocWordString(HGTocWord *from, HGTocWord *to, char **out)
     if (!from || !to || !out)
         return 0;
     return TocPushSpan(from, to, GetHGTocDocNextWord, out);
+}
+
+HGTocWord *FindHGTocDocWordData(HGTocDoc *doc, HGTocWord *from, HGTocWord *to,
+                                const char *text)
+{
+    if (!doc || !text)
+        return nullptr;
+    return TocFindData(from ? from : GetHGTocDocHeadWord(doc), to, GetHGTocDocNextWord, text);
+}
+
+HGTocAtom *FindHGTocDocAtomData(HGTocDoc *doc, HGTocAtom *from, HGTocAtom *to,
+                                const char *text)
+{
+    if (!doc || !text)
+        return nullptr;
+    return TocFindData(from ? from : GetHGTocDocHeadAtom(doc), to, GetHGTocDocNextAtom, text);
+}
+
+HGTocWord *FindHGTocDocWordBlock(HGTocDoc *doc, HGTocWord *from, HGTocWord *to,
+                                 HGTocWord *pattern, int n)
+{
+    if (!doc || !from || !to || !pattern || n < 1)
+        return nullptr;
+    return TocFindBlock(from, to, GetHGTocDocNextWord, pattern, n);
+}
+
+HGTocAtom *FindHGTocDocAtomBlock(HGTocDoc *doc, HGTocAtom *from, HGTocAtom *to,
+                                 HGTocAtom *pattern, int n)
+{
+    if (!doc || !from || !to || !pattern || n < 1)
+        return nullptr;
+    return TocFindBlock(from, to, GetHGTocDocNextAtom, pattern, n);
+}
+
+int IsSameStyleHGTocDocAtom(HGTocAtom *atom, HGTocAtom *from, HGTocAtom *to, int flag)
+{
+    if (!atom || !from || !to)
+        return 0;
+    int cls = TocAtomClass(atom);
+    bool matched = false;
+    for (HGTocAtom *p = from; p; p = GetHGTocDocNextAtom(p)) {
+        if (TocAtomClass(p) == cls)
+            matched = true;
+        else if (flag == 1 || !isBreakAtom(p))
+            return 0;
+        if (p == to)
+            return 1;
+    }
+    return matched ? 1 : 0;
+}
+
+char *CatchHGTocDocContent(HGTocDoc *doc, int pos, int keyLen, int *before, int *after)
+{
+    if (!doc || !before || !after || pos < 0 || keyLen < 1 || *before < 0 || *after < 0)
+        return nullptr;
+    bool clipped = false;
+    if (*before > pos) {
+        *before = pos;
+        clipped = true;
+    }
+    // the window begins with the atom that holds its first byte
+    HGTocAtom *first = GotoHGTocDocPosAtom(doc, pos - *before);
+    int start = GetHGTocAtomAbsPos(first);
+    if (start < 0 || start > pos)
+        return nullptr;
+    if (start != pos - *before) {
+        *before = pos - start;
+        clipped = true;
+    }
+    long long total = static_cast<long long>(*before) + keyLen + *after;
+    if (total + HGKWC_SLACK > HGKFILTBF_WINDOW) {
+        HGMsgConBox(kOverBuffer, kCatchTitle, 0);
+        return nullptr;
+    }
+    char *text = nullptr;
+    HGTocAtom *last = GotoHGTocDocPosAtom(doc, TocAbsPos(start + total));
+    if (!last || !PushHGTocDocAtomString(first, last, &text, 1))
+        return nullptr;
+    int n = HGStrLen(text);
+    if (n < total)
+        *after = n - keyLen - *before > 0 ? n - keyLen - *before : 0;
+    int off, l, cls;
+    if (!clipped && HGGetWordBreakTypeCharState(text, &off, &l, &cls, 0, 1) && off + l <= *before) {
+        // begin after the first blank, with a whole word
+        std::memmove(text, text + off + l, static_cast<size_t>(n - (off + l)) + 1);
+        *before -= off + l;
+    }
+    if (n >= total) {
+        int keyEnd = *before + keyLen;
+        int cut;
+        if (HGGetWordBreakTypeCharState(text + keyEnd, &off, &l, &cls, 1, 1))
+            cut = keyEnd + off; // end before the last blank, after a whole word
+        else
+            cut = wholeCharsLen(text, keyEnd + *after, keyEnd);
+        text[cut] = 0;
+        *after = cut - keyEnd;
+    }
+    return text;
+}
+
+char *CatchHGTocDocVisualContent(HGTocDoc *doc, int pos, int keyLen, int *before, int *after)
+{
+    char *text = CatchHGTocDocContent(doc, pos, keyLen, before, after);
+    if (!text)
+        return nullptr;
+    char *shown = HGMakeVisHccTypeStr(text, 1, 1);
+    HGMemFree(text);
+    return shown;
 }

@@ -1,5 +1,6 @@
 // Words and atoms of a document in document order: heads and tails, next
-// and previous, by index, by byte position, and the text between two nodes.
+// and previous, by index, by byte position, the text between two nodes,
+// searches by text and class, and context windows around a position.
 #ifndef KSP_TEXT__TOC_DWD_H
 #define KSP_TEXT__TOC_DWD_H
 
@@ -35,5 +36,35 @@ int GetHGTocDocAtomStringLen(HGTocAtom *from, HGTocAtom *to, int flag);
 int PushHGTocDocAtomString(HGTocAtom *from, HGTocAtom *to, char **out, int flag);
 int GetHGTocDocWordStringLen(HGTocWord *from, HGTocWord *to);
 int PushHGTocDocWordString(HGTocWord *from, HGTocWord *to, char **out);
+
+// --- searches in document order (from NULL: the first node; to never met:
+// to the end) ---
+// First word (atom) from `from` through `to` whose text equals text.
+HGTocWord *FindHGTocDocWordData(HGTocDoc *doc, HGTocWord *from, HGTocWord *to,
+                                const char *text);
+HGTocAtom *FindHGTocDocAtomData(HGTocDoc *doc, HGTocAtom *from, HGTocAtom *to,
+                                const char *text);
+// First word (atom) A from `from` through `to` where the n nodes from A carry
+// the texts of the n nodes from pattern along its own links (a pattern of
+// words lies in one paragraph, of atoms in one word); every argument
+// required.
+HGTocWord *FindHGTocDocWordBlock(HGTocDoc *doc, HGTocWord *from, HGTocWord *to,
+                                 HGTocWord *pattern, int n);
+HGTocAtom *FindHGTocDocAtomBlock(HGTocDoc *doc, HGTocAtom *from, HGTocAtom *to,
+                                 HGTocAtom *pattern, int n);
+// 1 when every atom from `from` through `to` has atom's class; with flag
+// other than 1 break atoms of another class are passed over (such a `to`
+// ends the walk with 1). When the document ends before `to`: 1 when an atom
+// matched.
+int IsSameStyleHGTocDocAtom(HGTocAtom *atom, HGTocAtom *from, HGTocAtom *to, int flag);
+
+// --- context windows (new strings; the caller frees them) ---
+// The whole atoms around the keyLen bytes at pos with *before bytes before
+// and *after after them, trimmed to whole words where the window was not
+// widened, *before and *after set to what was kept. NULL on bad arguments,
+// no text, or a window of 32,767 - 10 bytes or more (with a message).
+char *CatchHGTocDocContent(HGTocDoc *doc, int pos, int keyLen, int *before, int *after);
+// The same with paragraph breaks shown as marks.
+char *CatchHGTocDocVisualContent(HGTocDoc *doc, int pos, int keyLen, int *before, int *after);
 
 #endif

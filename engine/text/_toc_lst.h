@@ -9,6 +9,7 @@
 #include <climits>
 
 #include "kit/hgk_mem.h"
+#include "kit/hgk_str.h"
 #include "text/_toc_sig.h"
 
 // --- text copies ---
@@ -378,6 +379,17 @@ int TocListCount(const Node *head)
     return n;
 }
 
+// 1-based place of node in the list from head; 0 when it is not there.
+template <typename Node>
+int TocListPlace(const Node *head, const Node *node)
+{
+    int i = 1;
+    for (const Node *p = head; p; p = p->Next, ++i)
+        if (p == node)
+            return i;
+    return 0;
+}
+
 // Sum of a count field (each floored at 0) over the nodes from head along
 // Next.
 template <typename Node>
@@ -458,6 +470,44 @@ int TocSpanLen(Node *from, Node *to, Step step)
             break;
     }
     return total;
+}
+
+// --- searches ---
+
+// The first node from `from` going by step, up to and including `to` (the
+// walk's end when `to` is never met), whose text equals text; nodes without
+// text are passed over.
+template <typename Node, typename Step>
+Node *TocFindData(Node *from, Node *to, Step step, const char *text)
+{
+    for (Node *p = from; p; p = step(p)) {
+        if (p->Data && HGStrCmp(p->Data, text) == 0)
+            return p;
+        if (p == to)
+            break;
+    }
+    return nullptr;
+}
+
+// The first node A from `from` through `to` such that the n nodes from A,
+// going by step, carry the texts of the n nodes from pattern along Next.
+template <typename Node, typename Step>
+Node *TocFindBlock(Node *from, Node *to, Step step, Node *pattern, int n)
+{
+    for (Node *a = from; a; a = step(a)) {
+        Node *x = a;
+        Node *y = pattern;
+        int k = 0;
+        for (; k < n && x && y && HGStrCmp(x->Data, y->Data) == 0; ++k) {
+            x = step(x);
+            y = y->Next;
+        }
+        if (k == n)
+            return a;
+        if (a == to)
+            break;
+    }
+    return nullptr;
 }
 
 // Frees *out and stores there the texts of the same nodes, each cut at its

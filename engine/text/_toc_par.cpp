@@ -25,6 +25,22 @@ int addWord(HGTocPara *para, char *scratch, int off, int len)
     return InsertHGTocParaChild(para, word, -1);
 }
 
+HGTocWord *nextWord(HGTocWord *word)
+{
+    return word->Next;
+}
+
+// Whether a given node (NULL passes) belongs to para.
+bool inPara(HGTocPara *para, HGTocWord *word)
+{
+    return !word || word->Origin == para;
+}
+
+bool inPara(HGTocPara *para, HGTocAtom *atom)
+{
+    return !atom || GetHGTocAtomPara(atom) == para;
+}
+
 bool endsParagraph(int brkClass)
 {
     return brkClass == HCCT_CRLF || brkClass == HCCT_CR || brkClass == HCCT_LF ||
@@ -348,4 +364,36 @@ HGTocAtom *GetHGTocParaNextAtom(HGTocAtom *atom)
 HGTocAtom *GetHGTocParaPrevAtom(HGTocAtom *atom)
 {
     return TocStep<TocBack>(atom, [](HGTocWord *word) { return word->Prev; });
+}
+
+HGTocWord *FindHGTocParaWordData(HGTocPara *para, HGTocWord *from, HGTocWord *to,
+                                 const char *text)
+{
+    if (!para || !text || !inPara(para, from) || !inPara(para, to))
+        return nullptr;
+    return TocFindData(from ? from : para->ChildHead, to, nextWord, text);
+}
+
+HGTocAtom *FindHGTocParaAtomData(HGTocPara *para, HGTocAtom *from, HGTocAtom *to,
+                                 const char *text)
+{
+    if (!para || !text || !inPara(para, from) || !inPara(para, to))
+        return nullptr;
+    return TocFindData(from ? from : GetHGTocParaHeadAtom(para), to, GetHGTocParaNextAtom, text);
+}
+
+HGTocWord *FindHGTocParaWordBlock(HGTocPara *para, HGTocWord *from, HGTocWord *to,
+                                  HGTocWord *pattern, int n)
+{
+    if (!para || !from || !to || !pattern || n < 1 || !inPara(para, from) || !inPara(para, to))
+        return nullptr;
+    return TocFindBlock(from, to, nextWord, pattern, n);
+}
+
+HGTocAtom *FindHGTocParaAtomBlock(HGTocPara *para, HGTocAtom *from, HGTocAtom *to,
+                                  HGTocAtom *pattern, int n)
+{
+    if (!para || !from || !to || !pattern || n < 1 || !inPara(para, from) || !inPara(para, to))
+        return nullptr;
+    return TocFindBlock(from, to, GetHGTocParaNextAtom, pattern, n);
 }

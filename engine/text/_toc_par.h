@@ -91,4 +91,19 @@ HGTocAtom *GetHGTocParaTailAtom(HGTocPara *para);
 HGTocAtom *GetHGTocParaNextAtom(HGTocAtom *atom);
 HGTocAtom *GetHGTocParaPrevAtom(HGTocAtom *atom);
 
+// --- searches (from NULL: the first node; to never met: to the end) ---
+// First word (atom) from `from` through `to` whose text equals text; a given
+// from or to must belong to para.
+HGTocWord *FindHGTocParaWordData(HGTocPara *para, HGTocWord *from, HGTocWord *to,
+                                 const char *text);
+HGTocAtom *FindHGTocParaAtomData(HGTocPara *para, HGTocAtom *from, HGTocAtom *to,
+                                 const char *text);
+// First word (atom) A from `from` through `to` where the n nodes from A carry
+// the texts of the n nodes from pattern along its own links; from and to
+// required, both of para.
+HGTocWord *FindHGTocParaWordBlock(HGTocPara *para, HGTocWord *from, HGTocWord *to,
+                                  HGTocWord *pattern, int n);
+HGTocAtom *FindHGTocParaAtomBlock(HGTocPara *para, HGTocAtom *from, HGTocAtom *to,
+                                  HGTocAtom *pattern, int n);
+
 #endif

@@ -17,14 +17,15 @@ inline bool sameClass(int a, int b)
     return static_cast<signed char>(a) == static_cast<signed char>(b);
 }
 
+HGTocAtom *nextAtom(HGTocAtom *atom)
+{
+    return atom->Next;
+}
+
 // Position of atom in the word's list (1-based), 0 when it is not there.
 int rankOf(HGTocWord *word, HGTocAtom *atom)
 {
-    int i = 1;
-    for (HGTocAtom *p = word->ChildHead; p; p = p->Next, ++i)
-        if (p == atom)
-            return i;
-    return 0;
+    return TocListPlace(word->ChildHead, atom);
 }
 
 // Splits word->Data (n bytes) into atoms appended to the word.
@@ -313,14 +314,7 @@ HGTocAtom *FindHGTocWordAtomData(HGTocWord *word, HGTocAtom *from, HGTocAtom *to
     int last = to ? rankOf(word, to) : word->ChildNum;
     if (first < 1 || (to && last < 1) || (to && last < first))
         return nullptr;
-    HGTocAtom *p = from ? from : word->ChildHead;
-    for (; p; p = p->Next) {
-        if (HGStrCmp(p->Data, text) == 0)
-            return p;
-        if (p == to)
-            break;
-    }
-    return nullptr;
+    return TocFindData(from ? from : word->ChildHead, to, nextAtom, text);
 }
 
 HGTocAtom *FindHGTocWordAtomBlock(HGTocWord *word, HGTocAtom *from, HGTocAtom *to,
@@ -332,20 +326,7 @@ HGTocAtom *FindHGTocWordAtomBlock(HGTocWord *word, HGTocAtom *from, HGTocAtom *t
     int last = rankOf(word, to);
     if (first < 1 || last < first)
         return nullptr;
-    for (HGTocAtom *a = from; a; a = a->Next) {
-        HGTocAtom *x = a;
-        HGTocAtom *y = pattern;
-        int k = 0;
-        for (; k < n && x && y && HGStrCmp(x->Data, y->Data) == 0; ++k) {
-            x = x->Next;
-            y = y->Next;
-        }
-        if (k == n)
-            return a;
-        if (a == to)
-            break;
-    }
-    return nullptr;
+    return TocFindBlock(from, to, nextAtom, pattern, n);
 }
 
 HGTocDoc *GetHGTocWordRoot(HGTocWord *word)

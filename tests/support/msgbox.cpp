@@ -10,4 +10,9 @@ std::string box(const std::string &utf8Text, const std::string &utf8Title)
     return "\a\n" + ksc(utf8Title) + "::" + ksc(utf8Text) + "\n";
 }
 
+std::string box(const std::string &utf8Text)
+{
+    return "\a\n" + ksc(utf8Text) + "\n";
+}
+
 } // namespace ksptest
