@@ -6,6 +6,9 @@
 
 #include "kit/hgk_dir.h"
 #include "kit/hgk_mem.h"
+#include "support/taken.h"
+
+using ksptest::taken;
 
 namespace {
 
@@ -37,14 +40,6 @@ std::string children(const HGFindData *dir)
     EXPECT_EQ(dir->ChildNum, n);
     return out;
 }
-
-std::string take(char *p)
-{
-    std::string s = p ? p : "(null)";
-    HGMemFree(p);
-    return s;
-}
-
 } // namespace
 
 TEST(HGFindData, CreateClearsEveryFieldAndInitialisesTheTimes)
@@ -217,7 +212,7 @@ TEST(CatchHGFindData_FullPathFileName, WalksUpToTheRoot)
         HGFindData *sub = entry("sub", 1), *f = entry("f.txt");
         AddHGFindData(root, sub, 0, 0);
         AddHGFindData(sub, f, 0, 0);
-        EXPECT_EQ(take(CatchHGFindData_FullPathFileName(f)), c.expected) << c.root;
+        EXPECT_EQ(taken(CatchHGFindData_FullPathFileName(f)), c.expected) << c.root;
         HGFindClose(&root);
     }
 
@@ -225,9 +220,9 @@ TEST(CatchHGFindData_FullPathFileName, WalksUpToTheRoot)
     HGFindData *file = entry("file"), *below = entry("below");
     AddHGFindData(root, file, 0, 0);
     AddHGFindData(file, below, 0, 0);
-    EXPECT_EQ(take(CatchHGFindData_FullPathFileName(below)), "(null)")
+    EXPECT_EQ(taken(CatchHGFindData_FullPathFileName(below)), "(null)")
         << "a parent that is a file and not the root";
-    EXPECT_EQ(take(CatchHGFindData_FullPathFileName(root)), "/r/*");
+    EXPECT_EQ(taken(CatchHGFindData_FullPathFileName(root)), "/r/*");
     EXPECT_EQ(CatchHGFindData_FullPathFileName(nullptr), nullptr);
     testing::internal::CaptureStdout();
     HGMemFailAfter(0);

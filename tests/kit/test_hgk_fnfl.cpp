@@ -1,7 +1,6 @@
 // File names, extensions and the backup chain, as tables of cases over a temporary directory.
 #include <climits>
 #include <cstring>
-#include <filesystem>
 #include <set>
 #include <string>
 
@@ -12,27 +11,13 @@
 
 #include "kit/hgk_fnfl.h"
 #include "kit/hgk_mem.h"
+#include "support/taken.h"
 #include "support/tempdir.h"
 
+using ksptest::taken;
 using ksptest::TempDir;
 
 namespace {
-
-// Takes a new string from the engine; NULL becomes "(null)".
-std::string take(char *p)
-{
-    std::string s = p ? p : "(null)";
-    HGMemFree(p);
-    return s;
-}
-
-std::set<std::string> names(const TempDir &dir)
-{
-    std::set<std::string> out;
-    for (const auto &e : std::filesystem::directory_iterator(dir.path()))
-        out.insert(e.path().filename().string());
-    return out;
-}
 
 } // namespace
 
@@ -57,7 +42,7 @@ TEST(HGMakeFileNameExt, ReplacesShortExtensionsOrAppends)
         {"dict", nullptr, "(null)"},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(take(HGMakeFileNameExt(c.name, c.ext)), c.expected)
+        EXPECT_EQ(taken(HGMakeFileNameExt(c.name, c.ext)), c.expected)
             << (c.name ? c.name : "NULL") << " + " << (c.ext ? c.ext : "NULL");
 }
 
@@ -90,7 +75,7 @@ TEST(HGPushNonPathFileName, TakesThePartAfterTheLastSeparator)
         {nullptr, "(null)"},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(take(HGPushNonPathFileName(c.path)), c.expected) << (c.path ? c.path : "NULL");
+        EXPECT_EQ(taken(HGPushNonPathFileName(c.path)), c.expected) << (c.path ? c.path : "NULL");
 }
 
 TEST(HGCatchFileNameExt, TakesTheExtensionOfTheLastComponent)
@@ -108,7 +93,7 @@ TEST(HGCatchFileNameExt, TakesTheExtensionOfTheLastComponent)
         {nullptr, "(null)"},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(take(HGCatchFileNameExt(c.path)), c.expected) << (c.path ? c.path : "NULL");
+        EXPECT_EQ(taken(HGCatchFileNameExt(c.path)), c.expected) << (c.path ? c.path : "NULL");
 }
 
 TEST(HGControlBakFileChain, RejectsBadArguments)
@@ -147,9 +132,9 @@ TEST(HGControlBakFileChain, FailsWhenAFileOfTheChainExists)
         SCOPED_TRACE(testing::Message() << c.name << " beside " << c.existing);
         TempDir dir;
         dir.write(c.existing, "x");
-        std::set<std::string> before = names(dir);
+        std::set<std::string> before = dir.names();
         EXPECT_EQ(HGControlBakFileChain(dir.file(c.name).c_str(), c.generations), c.result);
-        EXPECT_EQ(names(dir), before);
+        EXPECT_EQ(dir.names(), before);
     }
 }
 
@@ -162,7 +147,7 @@ TEST(HGFileStubs, DoNothingAndAnswerZero)
     EXPECT_EQ(HGFileCopyEx(a.c_str(), b.c_str()), 0);
     EXPECT_EQ(HGFileRename(a.c_str(), b.c_str()), 0);
     EXPECT_EQ(HGGetCurrentDriveWorkDir(0, nullptr, 0), 0);
-    EXPECT_EQ(names(dir), std::set<std::string>{"a"});
+    EXPECT_EQ(dir.names(), std::set<std::string>{"a"});
 }
 
 TEST(HGGetModulePathName, GivesTheWorkingDirectory)
@@ -245,10 +230,10 @@ TEST(HGFileReplace, ReplacesTheTargetOnlyWhenTheWriteIsWhole)
         EXPECT_EQ(r.FD, -1);
         EXPECT_EQ(r.Temp, nullptr);
         if (!c.after) {
-            EXPECT_TRUE(names(dir).empty());
+            EXPECT_TRUE(dir.names().empty());
             continue;
         }
-        EXPECT_EQ(names(dir), std::set<std::string>{"t.txt"}) << "no new file left beside it";
+        EXPECT_EQ(dir.names(), std::set<std::string>{"t.txt"}) << "no new file left beside it";
         EXPECT_EQ(TempDir::read(target), c.after);
         struct stat st;
         ASSERT_EQ(stat(target.c_str(), &st), 0);
@@ -275,6 +260,6 @@ TEST(HGFileReplace, RefusesWhatItCannotMake)
     EXPECT_EQ(HGFileReplaceOpen(&r, target.c_str()), 0) << "no name for the new file";
     HGMemFailAfter(-1);
     testing::internal::GetCapturedStdout();
-    EXPECT_EQ(names(dir), std::set<std::string>{"t.txt"});
+    EXPECT_EQ(dir.names(), std::set<std::string>{"t.txt"});
     EXPECT_EQ(TempDir::read(target), "old");
 }

@@ -8,8 +8,10 @@
 #include "kit/hgk_mem.h"
 #include "kit/hgk_time.h"
 #include "support/ksc.h"
+#include "support/taken.h"
 
 using ksptest::ksc;
+using ksptest::taken;
 
 namespace {
 
@@ -27,13 +29,6 @@ HGTime record(int century, int year, int month, int day, int hour, int minute, i
     return t;
 }
 
-std::string take(char *p)
-{
-    std::string s = p ? p : "(null)";
-    HGMemFree(p);
-    return s;
-}
-
 struct DispCase {
     int mode;
     std::string expected;
@@ -42,7 +37,7 @@ struct DispCase {
 void expectFormats(const HGTime &t, const DispCase *cases, size_t n)
 {
     for (size_t i = 0; i < n; ++i) {
-        std::string got = take(HGTimeDispStr(&t, cases[i].mode));
+        std::string got = taken(HGTimeDispStr(&t, cases[i].mode));
         EXPECT_EQ(got, cases[i].expected)
             << "mode " << cases[i].mode << ": " << ksptest::utf8(got);
     }
@@ -177,20 +172,20 @@ TEST(HGTimeDispStr, NoonAndMidnightAreMorning)
     HGTime noon = record(19, 99, 1, 1, 12, 0, 0);
     HGTime midnight = record(19, 99, 1, 1, 0, 1, 2);
     HGTime one = record(19, 99, 1, 1, 13, 0, 0);
-    EXPECT_EQ(take(HGTimeDispStr(&noon, 3)), "a.m. 12: 0: 0");
-    EXPECT_EQ(take(HGTimeDispStr(&midnight, 3)), "a.m.  0: 1: 2");
-    EXPECT_EQ(take(HGTimeDispStr(&one, 3)), "p.m.  1: 0: 0");
-    EXPECT_EQ(take(HGTimeDispStr(&noon, 7)), ksc("오전 12시  0분  0초"));
-    EXPECT_EQ(take(HGTimeDispStr(&midnight, 9)), ksc("1999년  1월  1일 - 오전  0시  1분  2초"));
+    EXPECT_EQ(taken(HGTimeDispStr(&noon, 3)), "a.m. 12: 0: 0");
+    EXPECT_EQ(taken(HGTimeDispStr(&midnight, 3)), "a.m.  0: 1: 2");
+    EXPECT_EQ(taken(HGTimeDispStr(&one, 3)), "p.m.  1: 0: 0");
+    EXPECT_EQ(taken(HGTimeDispStr(&noon, 7)), ksc("오전 12시  0분  0초"));
+    EXPECT_EQ(taken(HGTimeDispStr(&midnight, 9)), ksc("1999년  1월  1일 - 오전  0시  1분  2초"));
 }
 
 TEST(HGTimeStr, UsesTheRecordsDisplayMode)
 {
     HGTime t = record(20, 30, 7, 4, 13, 5, 9);
     HGSetTime_Disp(&t, 2);
-    EXPECT_EQ(take(HGTimeStr(&t)), "13: 5: 9");
+    EXPECT_EQ(taken(HGTimeStr(&t)), "13: 5: 9");
     HGSetTime_Disp(&t, 0);
-    EXPECT_EQ(take(HGTimeStr(&t)), "2030: 7: 4 - 13: 5: 9");
+    EXPECT_EQ(taken(HGTimeStr(&t)), "2030: 7: 4 - 13: 5: 9");
     EXPECT_EQ(HGTimeStr(nullptr), nullptr);
     EXPECT_EQ(HGTimeDispStr(nullptr, 1), nullptr);
 

@@ -1,5 +1,4 @@
 // Profile files in a temporary directory: keys and sections read, and rewritten without loss.
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,18 +33,6 @@ Read readKey(const std::string &file, const char *section, const char *key)
     std::strcpy(buf, "junk");
     int r = HGGetPrivateProfileString(section, key, "", buf, sizeof buf, file.c_str());
     return {r, buf};
-}
-
-std::set<std::string> listDir(const std::string &dir)
-{
-    std::set<std::string> names;
-    if (DIR *d = opendir(dir.c_str())) {
-        while (dirent *e = readdir(d))
-            if (std::strcmp(e->d_name, ".") && std::strcmp(e->d_name, ".."))
-                names.insert(e->d_name);
-        closedir(d);
-    }
-    return names;
 }
 
 // Comment lines of lineEnd-terminated text filling exactly n bytes.
@@ -420,7 +407,7 @@ TEST(HGSetPrivateProfileString, RewritesTheFile)
             Read r = readKey(file, s.section, s.key);
             EXPECT_EQ(r.value, s.value) << c.what;
         }
-        EXPECT_EQ(listDir(dir.path()), std::set<std::string>{"kspprof.ini"}) << c.what;
+        EXPECT_EQ(dir.names(), std::set<std::string>{"kspprof.ini"}) << c.what;
     }
 }
 
@@ -445,7 +432,7 @@ TEST(HGSetPrivateProfileString, KeepsTheModeAndLeavesNoTemporaryFile)
         ASSERT_EQ(stat(file.c_str(), &st), 0);
         EXPECT_EQ(st.st_mode & 07777, mode);
     }
-    EXPECT_EQ(listDir(dir.path()), std::set<std::string>{"kspprof.ini"});
+    EXPECT_EQ(dir.names(), std::set<std::string>{"kspprof.ini"});
 }
 
 TEST(HGSetPrivateProfileString, AFailureLeavesTheOldProfileWhole)
@@ -461,7 +448,7 @@ TEST(HGSetPrivateProfileString, AFailureLeavesTheOldProfileWhole)
         HGMemFailAfter(-1);
         if (!r) {
             EXPECT_EQ(TempDir::read(file), before) << n;
-            EXPECT_EQ(listDir(dir.path()), std::set<std::string>{"kspprof.ini"}) << n;
+            EXPECT_EQ(dir.names(), std::set<std::string>{"kspprof.ini"}) << n;
         }
     }
     testing::internal::GetCapturedStdout();
@@ -503,5 +490,5 @@ TEST(HGSetPrivateProfileSection, ReplacesOrAppendsABody)
     EXPECT_EQ(HGSetPrivateProfileSection("", "\n", f), 0);
     EXPECT_EQ(HGSetPrivateProfileSection("C", "\n", nullptr), 0);
     EXPECT_EQ(HGSetPrivateProfileSection("C", "\n", dir.file("none").c_str()), 0);
-    EXPECT_EQ(listDir(dir.path()), std::set<std::string>{"p.ini"});
+    EXPECT_EQ(dir.names(), std::set<std::string>{"p.ini"});
 }

@@ -45,4 +45,12 @@ std::string TempDir::read(const std::string &fullName)
     return s.str();
 }
 
+std::set<std::string> TempDir::names() const
+{
+    std::set<std::string> out;
+    for (const auto &e : std::filesystem::directory_iterator(path_))
+        out.insert(e.path().filename().string());
+    return out;
+}
+
 } // namespace ksptest

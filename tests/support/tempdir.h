@@ -2,6 +2,7 @@
 #ifndef KSP_TESTS_SUPPORT_TEMPDIR_H
 #define KSP_TESTS_SUPPORT_TEMPDIR_H
 
+#include <set>
 #include <string>
 
 namespace ksptest {
@@ -20,6 +21,8 @@ public:
     std::string write(const std::string &name, const std::string &bytes) const;
     // The whole content of a file ("" when it cannot be read).
     static std::string read(const std::string &fullName);
+    // The names of the entries in the directory.
+    std::set<std::string> names() const;
 
 private:
     std::string path_;

@@ -9,12 +9,14 @@
 
 #include "kit/hgk_mem.h"
 #include "support/ksc.h"
+#include "support/taken.h"
 #include "support/tempdir.h"
 #include "text/filt_bf.h"
 #include "text/filt_kwc.h"
 #include "text/hcct_fn.h"
 
 using ksptest::ksc;
+using ksptest::taken;
 using ksptest::TempDir;
 
 namespace {
@@ -40,14 +42,6 @@ std::string with(std::string bytes, size_t at, const std::string &text)
     bytes.replace(at, text.size(), text);
     return bytes;
 }
-
-std::string taken(char *p)
-{
-    std::string s = p ? p : "(null)";
-    HGMemFree(p);
-    return s;
-}
-
 } // namespace
 
 TEST(HGFindFileHandleData, FindsKeysInAndAcrossWindows)

@@ -2,7 +2,6 @@
 #include <sys/stat.h>
 
 #include <climits>
-#include <filesystem>
 #include <set>
 #include <string>
 #include <utility>
@@ -54,14 +53,6 @@ void insertPara(HGTocDoc *doc, const char *text, int index)
     ASSERT_NE(para, nullptr);
     para->Origin = doc;
     InsertHGTocDocChild(doc, para, index);
-}
-
-std::set<std::string> names(const TempDir &dir)
-{
-    std::set<std::string> out;
-    for (const auto &e : std::filesystem::directory_iterator(dir.path()))
-        out.insert(e.path().filename().string());
-    return out;
 }
 
 } // namespace
@@ -214,7 +205,7 @@ TEST(SaveHGTocDoc, AFailedSaveLeavesTheFileWhole)
     // a Len that is not what the paragraphs write
     EXPECT_EQ(SaveHGTocDoc(doc, nullptr), 0);
     EXPECT_EQ(TempDir::read(path), text);
-    EXPECT_EQ(names(dir), std::set<std::string>{"f.txt"});
+    EXPECT_EQ(dir.names(), std::set<std::string>{"f.txt"});
     EvalHGTocDocLen(doc);
     // the save's allocations fail one after the other, then it succeeds
     testing::internal::CaptureStdout(); // the out-of-memory boxes
@@ -226,7 +217,7 @@ TEST(SaveHGTocDoc, AFailedSaveLeavesTheFileWhole)
         if (r == 1)
             break;
         ASSERT_EQ(TempDir::read(path), text) << "failure " << n;
-        ASSERT_EQ(names(dir), std::set<std::string>{"f.txt"});
+        ASSERT_EQ(dir.names(), std::set<std::string>{"f.txt"});
         ASSERT_LT(n, 10);
     }
     testing::internal::GetCapturedStdout();

@@ -7,12 +7,14 @@
 #include "kit/hgk_mem.h"
 #include "support/ksc.h"
 #include "support/msgbox.h"
+#include "support/taken.h"
 #include "text/_toc_dpr.h"
 #include "text/_toc_dwd.h"
 #include "text/hcct_fn.h"
 
 using ksptest::box;
 using ksptest::ksc;
+using ksptest::taken;
 
 namespace {
 
@@ -28,14 +30,6 @@ struct Doc {
     HGTocWord *word(int i) { return GetHGTocDocWord(doc, i); }
     HGTocPara *para(int i) { return GetHGTocDocPara(doc, i); }
 };
-
-std::string taken(char *p)
-{
-    std::string s = p ? p : "(null)";
-    HGMemFree(p);
-    return s;
-}
-
 } // namespace
 
 // Atoms: 1 x, 2 (, 3 1, 4 ), 5 blank, 6 y, 7 LF, 8 (, 9 1, 10 ), 11 blank,
