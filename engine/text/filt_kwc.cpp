@@ -24,6 +24,35 @@ HGKFiltBf *readerAt(int fd, int start)
     return r;
 }
 
+// What a window's search answers besides the offset of a hit in it.
+const int kGoOn = -1;
+const int kStop = -2;
+
+// The windows of the file from start, through a reader of its own: with
+// limit above 0 a window that would begin beyond last ends the walk. search
+// reads the next window and answers a hit's offset in it, kGoOn or kStop.
+// The file offset of the first hit, when limit is 0 or it does not pass
+// last; else -1.
+template <typename Search>
+int searchWindows(int fd, int start, int limit, long long last, Search search)
+{
+    HGKFiltBf *r = readerAt(fd, start);
+    int found = -1;
+    while (r && !IsEOF_HGKFiltBf(r)) {
+        if (limit > 0 && r->CurPos > last)
+            break;
+        int winStart = r->CurPos;
+        int hit = search(r);
+        if (hit == kGoOn)
+            continue;
+        if (hit >= 0 && (limit <= 0 || winStart + hit <= last))
+            found = winStart + hit;
+        break;
+    }
+    FreeHGKFiltBf(&r);
+    return found;
+}
+
 // fn on a handle opened read-only on path, closed again; fail when it does
 // not open.
 template <typename Fn, typename R>
@@ -146,10 +175,54 @@ char *copy(char *p, const char *s, int n)
     return p + n;
 }
 
+// Drops the text (n bytes) through the paragraph break that find gives
+// among the characters before *pos, when it ends at or before *pos, moving
+// *pos and *n back; false for a break reaching past the text.
+bool dropLinesBefore(char *text, int *n, int *pos,
+                     int (*find)(const char *, int, int *, int *, int))
+{
+    int off, l;
+    if (*pos < 1 || !find(text, *pos, &off, &l, 1))
+        return true;
+    if (off + l > *n)
+        return false;
+    if (off + l <= *pos) {
+        dropHead(text, *n, off + l);
+        *n -= off + l;
+        *pos -= off + l;
+    }
+    return true;
+}
+
 bool validCut(const char *text, const int *pos, int len)
 {
     return text && pos && *pos >= 0 && len >= 1 &&
            static_cast<long long>(*pos) + len <= HGStrLen(text);
+}
+
+// The window cut to whole lines around the keyword: widest, from after the
+// first paragraph break before it to the last one after it; otherwise from
+// after the last break before it to the first one after it.
+int cutToLines(char *text, int *pos, int len, bool widest)
+{
+    if (!validCut(text, pos, len))
+        return 0;
+    int n = HGStrLen(text);
+    if (!dropLinesBefore(text, &n, pos, widest ? HGGetFirstPBrk : HGGetLastPBrk))
+        return 0;
+    int keyEnd = *pos + len;
+    int off, l;
+    if (widest) {
+        if (HGGetLastPBrk(text, 0, &off, &l, 1)) {
+            if (off + l > n)
+                return 0;
+            if (off >= keyEnd)
+                text[off] = 0;
+        }
+    } else if (HGGetFirstPBrk(text + keyEnd, 0, &off, &l, 1)) {
+        text[keyEnd + off] = 0;
+    }
+    return 1;
 }
 
 } // namespace
@@ -161,27 +234,18 @@ int HGFindFileHandleData(int fd, const char *key, int from, int limit)
         return -1;
     int start = from < 1 ? 0 : from;
     long long last = static_cast<long long>(start) + limit - klen;
-    HGKFiltBf *r = readerAt(fd, start);
-    int found = -1;
-    while (r && !IsEOF_HGKFiltBf(r)) {
-        if (limit > 0 && r->CurPos > last)
-            break;
-        int winStart = r->CurPos;
+    return searchWindows(fd, start, limit, last, [&](HGKFiltBf *r) {
         if (!ReadHGKFiltBf(r))
-            break;
+            return kStop;
         int hit = HGStrStrPos(r->Buff, key);
-        if (hit >= 0) {
-            if (limit <= 0 || winStart + hit <= last)
-                found = winStart + hit;
-            break;
-        }
+        if (hit >= 0)
+            return hit;
         // a short window is the file's last; a key across the end of a full
         // one begins in its last klen - 1 bytes
         if (r->BfSize < HGKFILTBF_WINDOW || MoveHGKFiltBf_CurPos(r, 1 - klen, 1) < 0)
-            break;
-    }
-    FreeHGKFiltBf(&r);
-    return found;
+            return kStop;
+        return kGoOn;
+    });
 }
 
 int HGFindFileNameData(const char *path, const char *key, int from, int limit)
@@ -232,28 +296,14 @@ int HGFindFileHandleHccType(int fd, int cls, int runLen, int cmp, int from, int 
         return -1;
     int start = from < 1 ? 0 : from;
     long long last = static_cast<long long>(start) + limit;
-    HGKFiltBf *r = readerAt(fd, start);
-    int found = -1;
-    while (r && !IsEOF_HGKFiltBf(r)) {
-        if (limit > 0 && r->CurPos > last)
-            break;
-        int winStart = r->CurPos;
+    return searchWindows(fd, start, limit, last, [&](HGKFiltBf *r) {
         if (!ReadHGKFiltBf(r) || !TuneCRLF_HGKFiltBf(r))
-            break;
-        if (r->BfSize < 1) {
-            if (MoveHGKFiltBf_CurPos(r, 1, 1) < 0)
-                break;
-            continue;
-        }
+            return kStop;
+        if (r->BfSize < 1)
+            return MoveHGKFiltBf_CurPos(r, 1, 1) < 0 ? kStop : kGoOn;
         int off = matchingRun(r->Buff, cls, runLen, cmp, codeType);
-        if (off >= 0) {
-            if (limit < 1 || winStart + off <= last)
-                found = winStart + off;
-            break;
-        }
-    }
-    FreeHGKFiltBf(&r);
-    return found;
+        return off >= 0 ? off : kGoOn;
+    });
 }
 
 char *CatchStringLenContent(const char *text, int pos, int len, int *before, int *after)
@@ -358,44 +408,10 @@ char *CenteringStringContent(const char *text, int pos, int len, int *before, in
 
 int HGMakeParaUnitMaxStr(char *text, int *pos, int len)
 {
-    if (!validCut(text, pos, len))
-        return 0;
-    int n = HGStrLen(text);
-    int off, l;
-    if (*pos > 0 && HGGetFirstPBrk(text, *pos, &off, &l, 1)) {
-        if (off + l > n)
-            return 0;
-        if (off + l <= *pos) {
-            dropHead(text, n, off + l);
-            n -= off + l;
-            *pos -= off + l;
-        }
-    }
-    if (HGGetLastPBrk(text, 0, &off, &l, 1)) {
-        if (off + l > n)
-            return 0;
-        if (off >= *pos + len)
-            text[off] = 0;
-    }
-    return 1;
+    return cutToLines(text, pos, len, true);
 }
 
 int HGMakeParaUnitMinStr(char *text, int *pos, int len)
 {
-    if (!validCut(text, pos, len))
-        return 0;
-    int n = HGStrLen(text);
-    int off, l;
-    if (*pos > 0 && HGGetLastPBrk(text, *pos, &off, &l, 1)) {
-        if (off + l > n)
-            return 0;
-        if (off + l <= *pos) {
-            dropHead(text, n, off + l);
-            *pos -= off + l;
-        }
-    }
-    int keyEnd = *pos + len;
-    if (HGGetFirstPBrk(text + keyEnd, 0, &off, &l, 1))
-        text[keyEnd + off] = 0;
-    return 1;
+    return cutToLines(text, pos, len, false);
 }
