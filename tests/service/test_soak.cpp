@@ -29,21 +29,28 @@ namespace beans = com::zeb::wolm::beans;
 
 namespace {
 
-const size_t kWords = 300000;
-// The second pass checks the first words again.
+const size_t kWords = 200000;
+// The second pass checks the first words again, without alternatives.
 const size_t kRepeat = 100000;
-// Alternatives for one rejected word in this many: they cost ten word checks
-// each under the sanitizers.
-const size_t kSpellEvery = 4;
 const size_t kReadEvery = 10000;
 // Each reading follows a check of this word, so that the component holds the
 // same last word, document and result at every reading.
 const char16_t kProbe[] = u"학교";
 // A dictionary on disk keeps every record it has read, so the first pass
-// grows as its words reach new records. The second pass reads no record the
-// first did not: its readings may exceed its start by this much only. A leak
-// of one byte in every hundred words goes past it.
-const size_t kHeapBound = 1024;
+// grows a little as its words reach new records: over its last 190,000 words
+// some 7 KB as ASan counts (the bytes asked for), some 73 KB as malloc counts
+// (with chunk headers and the chunks its thread cache holds). Its readings may
+// exceed the first by this much; under ASan a leak of one byte in every two
+// words goes past it.
+#ifdef KSP_SOAK_ASAN
+const size_t kFirstPassBound = 64 * 1024;
+#else
+const size_t kFirstPassBound = 256 * 1024;
+#endif
+// The second pass reads no record the first did not: its readings may exceed
+// its start by this much only. A leak of one byte in every hundred words goes
+// past it.
+const size_t kSecondPassBound = 1024;
 const uint32_t kSeed = 17;
 
 const obx::Sequence<beans::PropertyValue> kNoProperties;
@@ -370,11 +377,11 @@ struct Pass {
     double seconds = 0;
 };
 
-// Checks the first n words of the text, asks alternatives for one rejected
-// word in kSpellEvery, and reads the heap after the probe at the start and
+// Checks the first n words of the text, asks alternatives for each rejected
+// one when spell is set, and reads the heap after the probe at the start and
 // after every kReadEvery words.
 Pass checkWords(const obx::Reference<linguistic2::XSpellChecker> &checker,
-                const std::vector<hrt::OUString> &text, size_t n)
+                const std::vector<hrt::OUString> &text, size_t n, bool spell)
 {
     Pass p;
     p.valid.reserve(n);
@@ -388,7 +395,9 @@ Pass checkWords(const obx::Reference<linguistic2::XSpellChecker> &checker,
     for (size_t i = 0; i < n; i++) {
         bool valid = checker->isValid(text[i], ksptest::kKorean, kNoProperties);
         p.valid.push_back(valid);
-        if (!valid && p.rejected++ % kSpellEvery == 0) {
+        if (!valid)
+            p.rejected++;
+        if (!valid && spell) {
             obx::Reference<linguistic2::XSpellAlternatives> a =
                 checker->spell(text[i], ksptest::kKorean, kNoProperties);
             p.spelled++;
@@ -434,8 +443,8 @@ TEST(Soak, ChecksAGeneratedTextWithoutCrashLeakOrGrowth)
     {
         ksphost::ComponentLoader loader;
         ASSERT_TRUE(loader.load(KSP_COMPONENT)) << loader.error();
-        first = checkWords(loader.spellChecker(), text, kWords);
-        second = checkWords(loader.spellChecker(), text, kRepeat);
+        first = checkWords(loader.spellChecker(), text, kWords, true);
+        second = checkWords(loader.spellChecker(), text, kRepeat, false);
     }
     size_t afterUnload = liveHeap();
 
@@ -443,8 +452,11 @@ TEST(Soak, ChecksAGeneratedTextWithoutCrashLeakOrGrowth)
     print("second pass", second);
     std::printf("soak: live heap %zu before loading, %zu after unloading\n", beforeLoad,
                 afterUnload);
+    for (size_t r = 1; r < first.readings.size(); r++)
+        EXPECT_LE(first.readings[r], first.readings[0] + kFirstPassBound)
+            << "after " << (r + 1) * kReadEvery << " words of the first pass";
     for (size_t r = 0; r < second.readings.size(); r++)
-        EXPECT_LE(second.readings[r], second.start + kHeapBound)
+        EXPECT_LE(second.readings[r], second.start + kSecondPassBound)
             << "after " << (r + 1) * kReadEvery << " words of the second pass";
     size_t changed = 0;
     for (size_t i = 0; i < kRepeat; i++)
