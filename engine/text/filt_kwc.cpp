@@ -344,8 +344,11 @@ char *CatchFileHandleLenContent(int fd, int pos, int len, int *before, int *afte
     char *bytes = HGFileLoad(fd, pos - b, b + len + *after + 1, &got);
     if (!bytes)
         return nullptr;
-    char *w = got > 0 ? catchWindow(bytes, HGStrLen(bytes), b, len, b, *after, pos == b, before,
-                                    after)
+    // a NUL is a blank here, as the searches that found pos read it
+    for (int i = 0; i < got; i++)
+        if (bytes[i] == 0)
+            bytes[i] = ' ';
+    char *w = got > 0 ? catchWindow(bytes, got, b, len, b, *after, pos == b, before, after)
                       : nullptr;
     HGMemFree(bytes);
     return w;

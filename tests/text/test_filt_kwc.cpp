@@ -252,6 +252,14 @@ TEST(CatchFileHandleLenContent, GivesTheStringFormsWindowFromAFile)
         char *got = CatchFileNameLenContent(small.path.c_str(), w.pos, w.len, &before, &after);
         expectWindow(w, got, before, after);
     }
+    // a NUL reads as a blank, as the searches read it
+    File nul(std::string("a\0 KEY x", 8));
+    int nb = 3, na = 2;
+    EXPECT_EQ(HGFindFileHandleData(nul.fd, "KEY", 0, 0), 3);
+    char *got = CatchFileHandleLenContent(nul.fd, 3, 3, &nb, &na);
+    ASSERT_NE(got, nullptr);
+    EXPECT_STREQ(got, "a  KEY x");
+    HGMemFree(got);
     int b = 0, a = 0;
     EXPECT_EQ(CatchFileHandleLenContent(-1, 0, 1, &b, &a), nullptr);
     EXPECT_EQ(CatchFileHandleLenContent(small.fd, 100, 1, &b, &a), nullptr) << "past the file";
