@@ -10,11 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/ma_anal.h"
-#include "analysis/mr_mrsln.h"
-#include "reading_text.h"
 #include "support/dicfile.h"
-#include "support/ksc.h"
 #include "support/lexicon.h"
 #include "support/tempdir.h"
 #include "support/wordlist.h"
@@ -36,24 +32,12 @@ protected:
     {
     }
 
-    // Every reading of a word, as text.
-    std::vector<std::string> readings(const std::string &word) const
-    {
-        Mrsln *list = nullptr;
-        AnalMrp_KscHng(lx.h, ksptest::ksc(word).c_str(), &list);
-        std::vector<std::string> got;
-        for (const Mares *r = list ? list->Head : nullptr; r; r = r->Next)
-            got.push_back(ksphost::readingText(r));
-        FreeMrsln(&list);
-        return got;
-    }
-
     // The words of a list that do (good) or do not read otherwise than they must.
     std::string misses(const std::string &path, bool good) const
     {
         std::string wrong;
         for (const ksptest::WordLine &wl : ksptest::wordList(path))
-            if (readings(wl.word).empty() == good)
+            if (ksptest::readingsOf(lx.h, wl.word).empty() == good)
                 wrong += " " + wl.word;
         return wrong;
     }
@@ -119,7 +103,7 @@ TEST_F(KoBnd, EveryAddedRecordIsReadInTheForms)
     ASSERT_NE(lx.h, nullptr);
     std::set<std::string> read;
     for (const ksptest::WordLine &wl : ksptest::wordList(kKoSrc + "bnd-forms.txt"))
-        for (const std::string &r : readings(wl.word))
+        for (const std::string &r : ksptest::readingsOf(lx.h, wl.word))
             addMorphemes(r, &read);
     std::set<std::string> sample = sourceMorphemes(kSampleSrc + "bnd.src");
     std::string unread;
@@ -138,7 +122,7 @@ TEST_F(KoBnd, SampleListsReadAsOnTheSample)
     EXPECT_EQ(misses(kSampleSrc + "bad.txt", false), "") << "bad.txt: with a reading";
     std::string lost;
     for (const ksptest::WordLine &wl : ksptest::wordList(kSampleSrc + "readings.txt")) {
-        std::vector<std::string> got = readings(wl.word);
+        std::vector<std::string> got = ksptest::readingsOf(lx.h, wl.word);
         if (std::find(got.begin(), got.end(), wl.rest) == got.end())
             lost += "\n  " + wl.word + "\t" + wl.rest;
     }

@@ -13,7 +13,6 @@
 #include "analysis/ma_mrph.h"
 #include "analysis/ma_opt.h"
 #include "analysis/mr_mrsln.h"
-#include "reading_text.h"
 #include "support/dicfile.h"
 #include "support/ksc.h"
 #include "support/lexicon.h"
@@ -29,18 +28,6 @@ const std::string kSrc = KSP_SAMPLE_SRC;
 std::vector<ksptest::WordLine> wordList(const std::string &name)
 {
     return ksptest::wordList(kSrc + name);
-}
-
-// Every reading of a word, as text.
-std::vector<std::string> readingsOf(MrpH *h, const std::string &word)
-{
-    Mrsln *list = nullptr;
-    AnalMrp_KscHng(h, ksptest::ksc(word).c_str(), &list);
-    std::vector<std::string> got;
-    for (const Mares *r = list ? list->Head : nullptr; r; r = r->Next)
-        got.push_back(ksphost::readingText(r));
-    FreeMrsln(&list);
-    return got;
 }
 
 TEST(SampleWords, GoodWordsHaveReadingsAndBadWordsNone)
@@ -100,7 +87,7 @@ TEST(SampleWords, RefinedTermDictionariesChangeNoReading)
     std::string changed;
     for (const char *file : {"good.txt", "nonstd.txt", "readings.txt"})
         for (const ksptest::WordLine &wl : wordList(file))
-            if (readingsOf(plain.h, wl.word) != readingsOf(refined.h, wl.word))
+            if (ksptest::readingsOf(plain.h, wl.word) != ksptest::readingsOf(refined.h, wl.word))
                 changed += " " + wl.word;
     EXPECT_EQ(changed, "") << "readings changed by the refined-term dictionaries";
 }
@@ -126,7 +113,7 @@ TEST(SampleWords, NamedReadingsAreAmongTheResults)
     ASSERT_NE(lx.h, nullptr);
     std::string misses;
     for (const std::string &w : order) {
-        std::vector<std::string> got = readingsOf(lx.h, w);
+        std::vector<std::string> got = ksptest::readingsOf(lx.h, w);
         for (const std::string &r : want[w]) {
             if (std::find(got.begin(), got.end(), r) != got.end())
                 continue;
@@ -152,7 +139,7 @@ TEST(SampleWords, UserWordsKeepTheFreeDictionarysReadings)
     ASSERT_TRUE(plain.h && withUser.h) << "the sample dictionaries do not load";
     std::string lost;
     for (const char *w : {"갔습니다", "감았다", "일했다", "감", "일"}) {
-        std::vector<std::string> before = readingsOf(plain.h, w), after = readingsOf(withUser.h, w);
+        std::vector<std::string> before = ksptest::readingsOf(plain.h, w), after = ksptest::readingsOf(withUser.h, w);
         EXPECT_FALSE(before.empty()) << w;
         for (const std::string &r : before)
             if (std::find(after.begin(), after.end(), r) == after.end())
@@ -160,7 +147,7 @@ TEST(SampleWords, UserWordsKeepTheFreeDictionarysReadings)
     }
     EXPECT_EQ(lost, "") << "readings lost to the user list";
     for (const char *w : {"가", "감", "일"}) {
-        std::vector<std::string> got = readingsOf(withUser.h, w);
+        std::vector<std::string> got = ksptest::readingsOf(withUser.h, w);
         EXPECT_EQ(got.empty() ? "" : got.front(), std::string(w) + "/명사") << "the user noun first";
     }
 }

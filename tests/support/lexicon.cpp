@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis/ma_anal.h"
+#include "analysis/mr_mrsln.h"
+#include "reading_text.h"
 #include "support/dicfile.h"
+#include "support/ksc.h"
 
 namespace ksptest {
 
@@ -32,6 +36,17 @@ void Lexicon::open(const Profile &profile)
 {
     h = MakeMrpH_Ext(profile.file.c_str(), profile.dir.empty() ? nullptr : profile.dir.c_str(), 2);
     EXPECT_NE(h, nullptr) << "no handle over " << profile.file;
+}
+
+std::vector<std::string> readingsOf(MrpH *h, const std::string &word)
+{
+    Mrsln *list = nullptr;
+    AnalMrp_KscHng(h, ksc(word).c_str(), &list);
+    std::vector<std::string> got;
+    for (const Mares *r = list ? list->Head : nullptr; r; r = r->Next)
+        got.push_back(ksphost::readingText(r));
+    FreeMrsln(&list);
+    return got;
 }
 
 } // namespace ksptest

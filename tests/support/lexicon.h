@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "analysis/ma_mrph.h"
 #include "support/tempdir.h"
@@ -43,6 +44,10 @@ private:
     void open(const Profile &profile);
     std::unique_ptr<TempDir> written_; // the directory written for the handle
 };
+
+// Every reading of a word (UTF-8) as the reading printer writes it, in the
+// analyser's order; none when it has no reading.
+std::vector<std::string> readingsOf(MrpH *h, const std::string &word);
 
 } // namespace ksptest
 
