@@ -248,6 +248,19 @@ int IsSameStyleHGTocDocAtom(HGTocAtom *atom, HGTocAtom *from, HGTocAtom *to, int
     return matched ? 1 : 0;
 }
 
+HGTocAtom *FindHGTocDocAtomStyle(HGTocDoc *doc, HGTocAtom *from, HGTocAtom *limit, int style)
+{
+    if (!doc)
+        return nullptr;
+    for (HGTocAtom *a = from ? from : GetHGTocDocHeadAtom(doc); a; a = GetHGTocDocNextAtom(a)) {
+        if (a->Style == style)
+            return a;
+        if (a == limit)
+            break;
+    }
+    return nullptr;
+}
+
 char *CatchHGTocDocContent(HGTocDoc *doc, int pos, int keyLen, int *before, int *after)
 {
     if (!doc || !before || !after || pos < 0 || keyLen < 1 || *before < 0 || *after < 0)

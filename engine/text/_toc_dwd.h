@@ -1,6 +1,6 @@
 // Words and atoms of a document in document order: heads and tails, next
 // and previous, by index, by byte position, the text between two nodes,
-// searches by text and class, and context windows around a position.
+// searches by text, class and style, and context windows around a position.
 #ifndef KSP_TEXT__TOC_DWD_H
 #define KSP_TEXT__TOC_DWD_H
 
@@ -57,6 +57,9 @@ HGTocAtom *FindHGTocDocAtomBlock(HGTocDoc *doc, HGTocAtom *from, HGTocAtom *to,
 // ends the walk with 1). When the document ends before `to`: 1 when an atom
 // matched.
 int IsSameStyleHGTocDocAtom(HGTocAtom *atom, HGTocAtom *from, HGTocAtom *to, int flag);
+// First atom from `from` through limit (a NULL limit, like one never met:
+// to the end) whose whole Style, custom bits included, equals style.
+HGTocAtom *FindHGTocDocAtomStyle(HGTocDoc *doc, HGTocAtom *from, HGTocAtom *limit, int style);
 
 // --- context windows (new strings; the caller frees them) ---
 // The whole atoms around the keyLen bytes at pos with *before bytes before
