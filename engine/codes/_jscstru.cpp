@@ -190,6 +190,21 @@ int TransJscStru2JscString(const JsStru *s, char *out, int *len)
     return 1;
 }
 
+int GetJscGroupCut(const char *jsc, int k)
+{
+    if (!jsc)
+        return 0;
+    int pos = 0;
+    while (pos < k && jsc[pos]) {
+        JsStru s;
+        int len = 0;
+        if (!TransJscString2JscStru(jsc + pos, &s, &len) || len < 1)
+            return 0;
+        pos += len;
+    }
+    return k > 0 && pos == k && jsc[pos] ? k : 0;
+}
+
 int TransJscString2JscStruBf(const char *jsc, JsStru *array)
 {
     if (!jsc || !array)

@@ -40,6 +40,10 @@ int CompJsStru(const JsStru *a, const JsStru *b, int *diff);
 int TransJscString2JscStru(const char *p, JsStru *s, int *len);
 // Writes the group of s (1 to 5 bytes) and a terminator; out holds 6 bytes.
 int TransJscStru2JscString(const JsStru *s, char *out, int *len);
+// k when an offset taken from a dictionary may cut the word after its first k
+// bytes: above 0, below the word's length and between two jamo groups; else
+// 0, no cut (also for a NULL word).
+int GetJscGroupCut(const char *jsc, int k);
 
 // array holds strlen(jsc) + 1 records.
 int TransJscString2JscStruBf(const char *jsc, JsStru *array);

@@ -98,21 +98,6 @@ void putWords(Text &t, const Mrcln &l)
         t.put(word(m));
 }
 
-// k when a dictionary offset may cut the word after its first k bytes: above
-// 0, below the word's length and between two jamo groups; else 0, no cut.
-int groupCut(const char *w, int k)
-{
-    int pos = 0;
-    while (pos < k && w[pos]) {
-        JsStru s;
-        int len = 0;
-        if (!TransJscString2JscStru(w + pos, &s, &len) || len < 1)
-            return 0;
-        pos += len;
-    }
-    return k > 0 && pos == k && w[pos] ? k : 0;
-}
-
 // The word with a blank after its first k bytes.
 void putCut(Text &t, const char *w, int k)
 {
@@ -121,7 +106,7 @@ void putCut(Text &t, const char *w, int k)
     t.put(w + k);
 }
 
-int attavCut(const Marec *m) { return groupCut(word(m), GetMrcifAttav(rec(m))); }
+int attavCut(const Marec *m) { return GetJscGroupCut(word(m), GetMrcifAttav(rec(m))); }
 
 // The first reading as the dictionaries write it; the number of blanks.
 int attachText(Text &t, const Mares *r)
@@ -300,7 +285,7 @@ void auxText(Text &t, const Mares *r)
     for (const Marec *m = r->fi.Head; m; m = m->Next) {
         if (pumsa(m) != PUMSA_AUX) {
             t.put(word(m));
-        } else if (const int k = groupCut(word(m), GetMrcifAuxTreLen(rec(m)))) {
+        } else if (const int k = GetJscGroupCut(word(m), GetMrcifAuxTreLen(rec(m)))) {
             putCut(t, word(m), k);
         } else {
             t.blank();

@@ -179,6 +179,32 @@ TEST(JscGroup, WritesOneGroup)
     EXPECT_EQ(TransJscStru2JscString(&s, out, nullptr), 0);
 }
 
+// A dictionary's offset cuts a word only inside it and between two groups.
+TEST(JscGroup, CutsOnlyBetweenGroupsInsideTheWord)
+{
+    // 어보 (ㅇㅓ ㅂㅗ), 읽어 (ㅇㅣㄹㄱ ㅇㅓ)
+    const std::string eobo = bytes({0x8D, 0xA7, 0x89, 0xAD});
+    const std::string ilgeo = bytes({0x8D, 0xBD, 0xC9, 0xC2, 0x8D, 0xA7});
+    struct Case {
+        const char *name;
+        std::string word;
+        int k, want;
+    } cases[] = {
+        {"after the first group", eobo, 2, 2},
+        {"after a group with a double final", ilgeo, 4, 4},
+        {"no offset", eobo, 0, 0},
+        {"a negative offset", eobo, -1, 0},
+        {"inside a group", eobo, 1, 0},
+        {"inside a double final", ilgeo, 3, 0},
+        {"the whole word", eobo, 4, 0},
+        {"past the end", eobo, 15, 0},
+        {"a broken group on the way", bytes({0xE0, 0xD9}), 2, 0},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(GetJscGroupCut(c.word.c_str(), c.k), c.want) << c.name;
+    EXPECT_EQ(GetJscGroupCut(nullptr, 2), 0);
+}
+
 TEST(JsStru, CompareOrdersHangulThenE0ThenTheRest)
 {
     struct Case {
