@@ -17,6 +17,7 @@
 #include "dict/__conn_.h"
 #include "dict/__expn_.h"
 #include "dict/__furt_.h"
+#include "dict/__inxi_.h"
 #include "dict/__usrh_.h"
 #include "dict/__usrl_.h"
 #include "dict/_dic_h.h"
@@ -31,7 +32,7 @@ using ksptest::jsc;
 enum class F {
     Sound, Allo, Irv, Etc, Vw, Y, Bt, SameUse, RaSameUse, Lim, Aux, Vsfix, Dh, Need,
     HState, HVary, HAllo, Exist, Pre, VsfFlag, HaPumsa, NonStd, Soft, LocPos,
-    SubHonor, HonorWord, HonorFunc, Attav,
+    SubHonor, HonorWord, HonorFunc, Attav, AuxLen, VerbType,
 };
 
 // A record description; each method returns a copy with one more value.
@@ -39,6 +40,7 @@ struct Spec {
     int pumsa = 0;
     std::string word; // jamo code
     std::vector<std::pair<F, int>> sets;
+    int syn = 0; // a synonym block with this id when above 0
 
     Spec with(F f, int v) const
     {
@@ -74,6 +76,14 @@ struct Spec {
     Spec honorWord() const { return with(F::HonorWord, 16); }
     Spec honorFunc(int v) const { return with(F::HonorFunc, v); }
     Spec attav(int v) const { return with(F::Attav, v); }
+    Spec auxLen(int v) const { return with(F::AuxLen, v); }
+    Spec verbType(int v) const { return with(F::VerbType, v); }
+    Spec synId(int id) const
+    {
+        Spec c = *this;
+        c.syn = id;
+        return c;
+    }
 };
 
 // A record of the part of speech with a UTF-8 word, or with jamo bytes.
@@ -124,6 +134,8 @@ inline int apply(Mrec *r, F f, int v)
     case F::SubHonor: return SetMrcifTre_SubHonorAble(r, v);
     case F::HonorWord: return SetMrcifHonorType(r, v);
     case F::HonorFunc: return SetMrcifGrmFuncType_Honor(r, v);
+    case F::AuxLen: return SetMrcifAuxTreLen(r, v);
+    case F::VerbType: return SetMrcifVerbType(r, v);
     case F::Attav: return SetMrcifAttav(r, v);
     }
     return 0;
@@ -143,6 +155,10 @@ inline Mrec *make(const Spec &s)
     for (const auto &[f, v] : s.sets) {
         EXPECT_EQ(apply(r, f, v), 1) << "setter " << static_cast<int>(f) << " value " << v
                                      << " refused on part of speech " << s.pumsa;
+    }
+    if (s.syn > 0) {
+        r->Synif = CreateSynif();
+        EXPECT_EQ(SetSynif_SynID(r->Synif, s.syn), 1);
     }
     return r;
 }
