@@ -2,6 +2,7 @@
 #include "grammar/_s_run.h"
 
 #include "grammar/_s_attr.h"
+#include "grammar/_s_chaos.h"
 #include "grammar/_s_fun.h"
 #include "spell/sp_filt.h"
 #include "spell/sp_spch.h"
@@ -13,6 +14,7 @@ namespace {
 typedef int (*Pass)(SpcH *h, HGTocDoc *doc);
 const Pass kPasses[] = {
     LookupSpcSyn_AttachRel,
+    LookupSpcSyn_Chaos,
 };
 } // namespace
 
