@@ -4,6 +4,8 @@
 #include "grammar/_s_attr.h"
 #include "grammar/_s_chaos.h"
 #include "grammar/_s_fun.h"
+#include "grammar/_s_mark.h"
+#include "grammar/_s_verb.h"
 #include "spell/sp_filt.h"
 #include "spell/sp_spch.h"
 #include "spell/sp_uim.h"
@@ -15,6 +17,8 @@ typedef int (*Pass)(SpcH *h, HGTocDoc *doc);
 const Pass kPasses[] = {
     LookupSpcSyn_AttachRel,
     LookupSpcSyn_Chaos,
+    LookupSpcSyn_VerbType,
+    LookupSpcSyn_SenMark,
 };
 } // namespace
 

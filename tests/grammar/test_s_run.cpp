@@ -6,6 +6,7 @@
 
 #include "analysis/mr_mrcln.h"
 #include "kit/hgk_mem.h"
+#include "spell/sp_filt.h"
 #include "spell/sp_uim.h"
 #include "syn_fixture.h"
 
@@ -16,13 +17,16 @@ using synfix::Reading;
 using synfix::S;
 
 namespace {
-// 기말 and 시험 as two nouns or one compound with 을.
+// 기말 and 시험 as two nouns or one compound with 을; 간다 a declarative
+// sentence-final word.
 const Reading kGimal = {{S(1, "기말")}, {}};
 const Reading kSiheomEul = {{S(1, "시험")}, {S(12, "을")}};
 const Reading kGimalSiheomEul = {{S(1, "기말"), S(1, "시험")}, {S(12, "을")}};
+const Reading kGanda = {{S(7, "가")}, {S(13, "ㄴ다").synId(6)}};
 
-// The fixed text of the spacing findings.
+// The fixed text of the spacing findings, and a period finding.
 const std::string kNoCorrection = "(교정어 없습니다)";
+const std::string kPeriodMissing = "문장부호 [.]이 생략되었습니다.";
 
 // Remembers 기말 시험 written apart.
 void seeApart(SpcH *h)
@@ -80,15 +84,33 @@ TEST(RunSpcSyn_KscHtcDoc, ClearsTheResultButNotTheResumePoint)
     EXPECT_EQ(DragSrcln_Htca_e(l), atom);
 }
 
-// The defaults leave spacing consistency on; the switches turn it off.
+// Two passes would report: the first finding the user's lists let through
+// ends the check.
+TEST(RunSpcSyn_KscHtcDoc, FirstSurvivingFindingWins)
+{
+    Checker c;
+    seeApart(c.h);
+    Doc doc("기말시험을 간다", {{"기말시험을", {kGimalSiheomEul}}, {"간다", {kGanda}}});
+    ASSERT_EQ(check(c.h, doc), "0 10 | " + kNoCorrection + " #602");
+    ASSERT_EQ(AddSpc_KscIgnoreDic(c.h, doc.d), 1);
+    EXPECT_EQ(check(c.h, doc), "11 4 | " + kPeriodMissing + " #501 1/4/550001");
+}
+
+// The passes the defaults leave on: spacing consistency and confusable
+// words; sentence marks only when switched on.
 TEST(RunSpcSyn_KscHtcDoc, OnlyThePassesSwitchedOnReport)
 {
     spfix::Checker c;
+    Doc doc("간다", {{"간다", {kGanda}}});
+    EXPECT_EQ(check(c.h, doc), "-") << "sentence marks are off by default";
     seeApart(c.h);
     Doc joined("기말시험을", {{"기말시험을", {kGimalSiheomEul}}});
     EXPECT_EQ(check(c.h, joined), "0 10 | " + kNoCorrection + " #602");
     ASSERT_EQ(TurnScopt_GrmOpt(c.h, 0), 1);
     EXPECT_EQ(check(c.h, joined), "-");
+    ASSERT_EQ(SetScopt_SenMark_Do(c.h, 1), 1);
+    ASSERT_EQ(SetScopt_SenMark_Prd(c.h, 1), 1);
+    EXPECT_EQ(check(c.h, doc), "0 4 | " + kPeriodMissing + " #501 1/4/550001");
 }
 
 TEST(AdoptSpcSyn_Item, MessageSpanAndRule)
