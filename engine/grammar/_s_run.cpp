@@ -4,6 +4,7 @@
 #include "grammar/_s_attr.h"
 #include "grammar/_s_chaos.h"
 #include "grammar/_s_fun.h"
+#include "grammar/_s_honor.h"
 #include "grammar/_s_mark.h"
 #include "grammar/_s_verb.h"
 #include "spell/sp_filt.h"
@@ -15,10 +16,8 @@ namespace {
 // The passes in the order they run.
 typedef int (*Pass)(SpcH *h, HGTocDoc *doc);
 const Pass kPasses[] = {
-    LookupSpcSyn_AttachRel,
-    LookupSpcSyn_Chaos,
-    LookupSpcSyn_VerbType,
-    LookupSpcSyn_SenMark,
+    LookupSpcSyn_AttachRel, LookupSpcSyn_Chaos, LookupSpcSyn_VerbType,
+    LookupSpcSyn_SenMark,   LookupSpcSyn_Honor,
 };
 } // namespace
 
