@@ -1,10 +1,11 @@
 // kspcheck: checks the words of UTF-8 text with the spell-checker service,
-// loaded as the suite loads it, or shows the analyser's readings of them or
-// their honorific forms.
+// loaded as the suite loads it, or shows the analyser's readings of them,
+// their honorific forms or the grammar checker's findings on the text.
 //
 //   kspcheck [-d DIR] [-a | -l] [FILE...]
 //   kspcheck --analyse [-d DIR] [FILE...]
 //   kspcheck --honorific [-d DIR] [FILE...]
+//   kspcheck --grammar [-d DIR] [FILE...]
 //
 // With no FILE it reads standard input. DIR holds "kspprof.ini" and the
 // dictionaries it names; by default the full data built with the project.
@@ -25,7 +26,10 @@
 #include "analysis/ma_anal.h"
 #include "analysis/ma_mrph.h"
 #include "analysis/mr_mrsln.h"
+#include "spell/sp_scopt.h"
+#include "spell/sp_spch.h"
 #include "component_loader.h"
+#include "grammar_text.h"
 #include "host_control.h"
 #include "honorific_text.h"
 #include "host_paths.h"
@@ -42,12 +46,13 @@ namespace {
 
 const char kUsage[] = "usage: kspcheck [-d DIR] [-a | -l] [FILE...]\n"
                       "       kspcheck --analyse [-d DIR] [FILE...]\n"
-                      "       kspcheck --honorific [-d DIR] [FILE...]\n";
+                      "       kspcheck --honorific [-d DIR] [FILE...]\n"
+                      "       kspcheck --grammar [-d DIR] [FILE...]\n";
 
 // The answer line that opens the pipe protocol.
 const char kPipeBanner[] = "@(#) International Ispell Version 3.2.06 (but really kspcheck)";
 
-enum class Mode { Check, List, Pipe, Analyse, Honorific };
+enum class Mode { Check, List, Pipe, Analyse, Honorific, Grammar };
 
 struct Options {
     Mode mode = Mode::Check;
@@ -337,12 +342,35 @@ bool honorific(const Options &o)
     return read;
 }
 
+// --grammar: the first field of each line (up to a tab), a tab and the
+// grammar checker's findings on it or "-", one checker handle with every
+// grammar option on throughout; an empty field gives nothing.
+bool grammar(const Options &o)
+{
+    std::string dir = o.dir + "/";
+    std::string profile = dir + "kspprof.ini";
+    SpcH *h = LoadSpcH_Ext(profile.c_str(), dir.c_str());
+    if (!h || !TurnScopt_GrmOpt(h, 1)) {
+        std::fprintf(stderr, "kspcheck: cannot open the dictionaries of %s\n", profile.c_str());
+        FreeSpcH(&h);
+        return false;
+    }
+    bool read = eachLine(o.files, [&](std::string_view line) {
+        std::string text(line.substr(0, line.find('\t')));
+        if (!text.empty())
+            std::printf("%s\t%s\n", text.c_str(), ksphost::grammarText(h, text).c_str());
+    });
+    FreeSpcH(&h);
+    return read;
+}
+
 // False, said on standard error, for a command line kspcheck does not take.
 bool parse(int argc, char **argv, Options *o)
 {
     static const option kLong[] = {{"analyse", no_argument, nullptr, 'A'},
-                                   {"honorific", no_argument, nullptr, 'H'}, {}};
-    bool pipe = false, list = false, analyse = false, honorific = false;
+                                   {"honorific", no_argument, nullptr, 'H'},
+                                   {"grammar", no_argument, nullptr, 'G'}, {}};
+    bool pipe = false, list = false, analyse = false, honorific = false, grammar = false;
     int c;
     while ((c = getopt_long(argc, argv, "d:al", kLong, nullptr)) != -1) {
         switch (c) {
@@ -361,19 +389,24 @@ bool parse(int argc, char **argv, Options *o)
         case 'H':
             honorific = true;
             break;
+        case 'G':
+            grammar = true;
+            break;
         default:
             return false;
         }
     }
-    if (pipe + list + analyse + honorific > 1) {
-        std::fprintf(stderr, "kspcheck: -a, -l, --analyse and --honorific exclude each other\n");
+    if (pipe + list + analyse + honorific + grammar > 1) {
+        std::fprintf(stderr,
+                     "kspcheck: -a, -l, --analyse, --honorific and --grammar exclude each other\n");
         return false;
     }
-    o->mode = pipe       ? Mode::Pipe
-              : list     ? Mode::List
-              : analyse  ? Mode::Analyse
+    o->mode = pipe        ? Mode::Pipe
+              : list      ? Mode::List
+              : analyse   ? Mode::Analyse
               : honorific ? Mode::Honorific
-                         : Mode::Check;
+              : grammar   ? Mode::Grammar
+                          : Mode::Check;
     o->files.assign(argv + optind, argv + argc);
     return true;
 }
@@ -398,6 +431,8 @@ int main(int argc, char **argv)
         return analyse(o) ? 0 : 1;
     if (o.mode == Mode::Honorific)
         return honorific(o) ? 0 : 1;
+    if (o.mode == Mode::Grammar)
+        return grammar(o) ? 0 : 1;
     Speller speller;
     if (!speller.open(o.dir))
         return 1;
