@@ -124,37 +124,20 @@ int LookupSpcSyn_AttachRel(SpcH *h, HGTocDoc *doc)
         return 0;
     if (!GetScopt_AttRel_Do(h) || (!GetScopt_AttRel_CpNoun(h) && !GetScopt_AttRel_AuxVerb(h)))
         return 1;
-    for (HGTocAtom *a = GetHGTocDocHeadAtom(doc); a; a = GetHGTocDocNextAtom(a)) {
-        Mrsln *list = nullptr;
-        const spcsyn::Held held = spcsyn::held(a, &list);
-        if (held == spcsyn::Held::Sequence)
-            return 0;
-        if (!list)
-            continue;
-        if (!AnalSpcSyn_CpNounAttachRel(h, list, a))
-            return 0;
-        if (spcsyn::pending(h))
-            return 1;
-        if (!AnalSpcSyn_AuxVerbAttachRel(h, list, a))
-            return 0;
-        if (spcsyn::pending(h))
-            return 1;
+    return spcsyn::walkReadings(h, doc, [h](Mrsln *list, HGTocAtom *a) {
         HGTocAtom *next = spcsyn::nextWord(a);
         Mrsln *nextList = nullptr;
-        if (spcsyn::held(next, &nextList) == spcsyn::Held::Sequence)
-            return 0;
-        if (!nextList)
-            continue;
-        if (!AnalSpcSyn_CpNounSpaceRel(h, list, nextList, a, next))
-            return 0;
-        if (spcsyn::pending(h))
-            return 1;
-        if (!AnalSpcSyn_AuxVerbSpaceRel(h, list, nextList, a, next))
-            return 0;
-        if (spcsyn::pending(h))
-            return 1;
-    }
-    return 1;
+        const spcsyn::Held held = spcsyn::held(next, &nextList);
+        return spcsyn::firstFinding(
+            h, [&] { return AnalSpcSyn_CpNounAttachRel(h, list, a); },
+            [&] { return AnalSpcSyn_AuxVerbAttachRel(h, list, a); },
+            [&] {
+                return held == spcsyn::Held::Sequence ? 0
+                       : nextList ? AnalSpcSyn_CpNounSpaceRel(h, list, nextList, a, next)
+                                  : 1;
+            },
+            [&] { return nextList ? AnalSpcSyn_AuxVerbSpaceRel(h, list, nextList, a, next) : 1; });
+    });
 }
 
 int AnalSpcSyn_CpNounAttachRel(SpcH *h, Mrsln *list, HGTocAtom *atom)

@@ -266,29 +266,14 @@ int LookupSpcSyn_Chaos(SpcH *h, HGTocDoc *doc)
         return 0;
     if (!GetScopt_Choas_Do(h))
         return 1;
-    for (HGTocAtom *a = GetHGTocDocHeadAtom(doc); a; a = GetHGTocDocNextAtom(a)) {
-        Mrsln *list = nullptr;
-        if (spcsyn::held(a, &list) == Held::Sequence)
-            return 0;
-        if (!list)
-            continue;
+    return spcsyn::walkReadings(h, doc, [h](Mrsln *list, HGTocAtom *a) {
         int ciSyn = 0, fiSyn = 0;
         if (!CheckMrsln_SynID(list, &ciSyn, &fiSyn))
             return 0;
-        if (among(kContentIds, ciSyn)) {
-            if (!AnalSpcSyn_KscHtca(h, list, a, ciSyn))
-                return 0;
-            if (spcsyn::pending(h))
-                return 1;
-        }
-        if (among(kFunctionIds, fiSyn)) {
-            if (!AnalSpcSyn_KscHtca(h, list, a, fiSyn))
-                return 0;
-            if (spcsyn::pending(h))
-                return 1;
-        }
-    }
-    return 1;
+        return spcsyn::firstFinding(
+            h, [&] { return among(kContentIds, ciSyn) ? AnalSpcSyn_KscHtca(h, list, a, ciSyn) : 1; },
+            [&] { return among(kFunctionIds, fiSyn) ? AnalSpcSyn_KscHtca(h, list, a, fiSyn) : 1; });
+    });
 }
 
 int AnalSpcSyn_KscHtca(SpcH *h, Mrsln *list, HGTocAtom *atom, int id)

@@ -5,6 +5,7 @@
 
 #include "analysis/mr_mrsln.h"
 #include "kit/hgk_mem.h"
+#include "text/_toc_dwd.h"
 
 struct SpcH;
 struct Srcln;
@@ -21,6 +22,41 @@ Held held(HGTocAtom *atom, Mrsln **list = nullptr);
 
 // A finding is recorded: the result holds a suggestion or an error.
 bool pending(const SpcH *h);
+// The steps in order, each answering 1 when it ran and 0 on a failure,
+// until one fails (0) or records a finding (1); 1 after the last.
+template <typename... Steps>
+int firstFinding(const SpcH *h, Steps... steps)
+{
+    int ok = 1;
+    auto run = [&](auto &step) {
+        if (ok && !pending(h))
+            ok = step();
+    };
+    (run(steps), ...);
+    return ok;
+}
+
+// A pass's walk over the atoms holding readings in document order: the
+// step of each atom until a step fails (0) or records a finding (1); an atom
+// holding a single morpheme sequence fails the walk. 1 at the end.
+template <typename Step>
+int walkReadings(const SpcH *h, HGTocDoc *doc, Step step)
+{
+    for (HGTocAtom *a = GetHGTocDocHeadAtom(doc); a; a = GetHGTocDocNextAtom(a)) {
+        Mrsln *list = nullptr;
+        const Held what = held(a, &list);
+        if (what == Held::Sequence)
+            return 0;
+        if (what == Held::None)
+            continue;
+        if (!step(list, a))
+            return 0;
+        if (pending(h))
+            return 1;
+    }
+    return 1;
+}
+
 // The finding's span: from the first atom's absolute position through the
 // last atom, every atom counted.
 void setSpan(SpcH *h, HGTocAtom *first, HGTocAtom *last);

@@ -110,30 +110,18 @@ int LookupSpcSyn_Honor(SpcH *h, HGTocDoc *doc)
         return 0;
     if (!GetScopt_Honor_Do(h))
         return 1;
-    for (HGTocAtom *a = GetHGTocDocHeadAtom(doc); a; a = GetHGTocDocNextAtom(a)) {
-        Mrsln *list = nullptr;
-        if (spcsyn::held(a, &list) == Held::Sequence)
-            return 0;
-        if (!list)
-            continue;
+    return spcsyn::walkReadings(h, doc, [h](Mrsln *list, HGTocAtom *a) {
         int ciSyn = 0, fiSyn = 0, honorific = 0;
         if (!CheckMrsln_SynID(list, &ciSyn, &fiSyn))
             return 0;
-        int ok = 1;
         if (fiSyn == kKkeseo)
-            ok = CheckSpcSyn_Honor_KKESYE(h, list, a);
-        else if (fiSyn == kPassedOver)
-            continue;
-        else if (!CheckMrsln_HonorLxm(list, &honorific))
-            return 0;
-        else if (honorific)
-            ok = CheckSpcSyn_HonorLxm(h, list, a);
-        if (!ok)
-            return 0;
-        if (spcsyn::pending(h))
+            return CheckSpcSyn_Honor_KKESYE(h, list, a);
+        if (fiSyn == kPassedOver)
             return 1;
-    }
-    return 1;
+        if (!CheckMrsln_HonorLxm(list, &honorific))
+            return 0;
+        return honorific ? CheckSpcSyn_HonorLxm(h, list, a) : 1;
+    });
 }
 
 int CheckSpcSyn_HonorLxm(SpcH *h, Mrsln *list, HGTocAtom *atom)

@@ -43,6 +43,18 @@ bool prevHoldsSequence(HGTocAtom *atom)
 {
     return spcsyn::held(spcsyn::prevWord(atom)) == Held::Sequence;
 }
+
+// Whether a check looks at the predicate: 1 under its option for the last
+// word, 0 when it has nothing to do, -1 when it fails (NULL arguments, a
+// word before that holds a single morpheme sequence).
+int lookAt(SpcH *h, Mrsln *list, HGTocAtom *atom, int (*on)(const SpcH *))
+{
+    if (!h || !list || !atom)
+        return -1;
+    if (!on(h) || !isLastWord(atom))
+        return 0;
+    return prevHoldsSequence(atom) ? -1 : 1;
+}
 } // namespace
 
 int LookupSpcSyn_VerbType(SpcH *h, HGTocDoc *doc)
@@ -51,18 +63,9 @@ int LookupSpcSyn_VerbType(SpcH *h, HGTocDoc *doc)
         return 0;
     if (!GetScopt_VerbTran_Do(h))
         return 1;
-    for (HGTocAtom *a = GetHGTocDocHeadAtom(doc); a; a = GetHGTocDocNextAtom(a)) {
-        Mrsln *list = nullptr;
-        if (spcsyn::held(a, &list) == Held::Sequence)
-            return 0;
-        if (!list || list->LinkNum != 1)
-            continue;
-        if (!CheckSpcSyn_VerbType(h, list, a))
-            return 0;
-        if (spcsyn::pending(h))
-            return 1;
-    }
-    return 1;
+    return spcsyn::walkReadings(h, doc, [h](Mrsln *list, HGTocAtom *a) {
+        return list->LinkNum == 1 ? CheckSpcSyn_VerbType(h, list, a) : 1;
+    });
 }
 
 int CheckSpcSyn_VerbType(SpcH *h, Mrsln *list, HGTocAtom *atom)
@@ -84,24 +87,18 @@ int CheckSpcSyn_VerbType(SpcH *h, Mrsln *list, HGTocAtom *atom)
 
 int CheckSpcSyn_VerbIntran(SpcH *h, Mrsln *list, HGTocAtom *atom)
 {
-    if (!h || !list || !atom)
-        return 0;
-    if (!GetScopt_Verb_Intran(h) || !isLastWord(atom))
-        return 1;
-    if (prevHoldsSequence(atom))
-        return 0;
+    const int look = lookAt(h, list, atom, GetScopt_Verb_Intran);
+    if (look != 1)
+        return look + 1;
     HGTocAtom *object = IsAllObjCaseSpcSyn_HtcaPrev(atom);
     return object ? AdoptSpcSyn_KscItem(h, kIntranObject, SPCSYN_TRANSITIVITY, object, atom) : 1;
 }
 
 int CheckSpcSyn_VerbTran(SpcH *h, Mrsln *list, HGTocAtom *atom)
 {
-    if (!h || !list || !atom)
-        return 0;
-    if (!GetScopt_Verb_Tran(h) || !isLastWord(atom))
-        return 1;
-    if (prevHoldsSequence(atom))
-        return 0;
+    const int look = lookAt(h, list, atom, GetScopt_Verb_Tran);
+    if (look != 1)
+        return look + 1;
     if (IsNoneObjCaseSpcSyn_HtcDoc_Back(atom))
         return AdoptSpcSyn_KscItem(h, kTranNoObject, SPCSYN_TRANSITIVITY, atom, atom);
     HGTocAtom *object = IsAllObjCaseSpcSyn_HtcaPrev(atom);

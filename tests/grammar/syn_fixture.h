@@ -4,6 +4,7 @@
 #ifndef KSP_TESTS_GRAMMAR_SYN_FIXTURE_H
 #define KSP_TESTS_GRAMMAR_SYN_FIXTURE_H
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,19 @@ inline std::string check(SpcH *h, const Doc &doc)
 struct Checker : spfix::Checker {
     Checker() { EXPECT_EQ(TurnScopt_GrmOpt(h, 1), 1); }
 };
+
+// The verdict of a check of the text with the words' readings, on a fresh
+// checker of the kind after the options.
+template <typename C = Checker>
+std::string checkFresh(const std::string &utf8, const std::vector<Word> &words,
+                       const std::function<void(SpcH *)> &options = nullptr)
+{
+    C c;
+    if (options)
+        options(c.h);
+    Doc doc(utf8, words);
+    return check(c.h, doc);
+}
 
 } // namespace synfix
 

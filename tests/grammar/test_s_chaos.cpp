@@ -134,12 +134,8 @@ TEST(LookupSpcSyn_Chaos, EachCheckByItsNeighbour)
         {"던지 once", "먹던지 잔다", {{"먹던지", {deonji("먹")}}, {"잔다", {verb("자", 0)}}}, "-"},
         {"an id without a check", "먹던지", {{"먹던지", {verb("먹", 15)}}}, "-"},
     };
-    for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
-        Checker c;
-        Doc doc(row.text, row.words);
-        EXPECT_EQ(check(c.h, doc), row.want) << row.text;
-    }
+    for (const Row &row : rows)
+        EXPECT_EQ(synfix::checkFresh(row.text, row.words), row.want) << row.name;
 }
 
 // 던지 is the id of its ending; the ids of the other checks are those of

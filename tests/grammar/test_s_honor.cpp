@@ -80,14 +80,12 @@ TEST(CheckSpcSyn_HonorLxm, HonorificParticleAfterAnHonorificNoun)
          {{{kGrandfather}, {S(16, "들"), S(12, "가").synId(32)}}}, ""},
     };
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
-        Checker c;
         const std::string word = "할아버지" + row.particle;
-        Doc doc(word, {{word, row.readings}});
-        EXPECT_EQ(check(c.h, doc),
+        EXPECT_EQ(synfix::checkFresh<Checker>(word, {{word, row.readings}}),
                   row.want.empty() ? "-"
                                    : found(0, static_cast<int>(ksptest::ksc(word).size()),
-                                           "할아버지" + row.want));
+                                           "할아버지" + row.want))
+            << row.name;
     }
 }
 
@@ -146,12 +144,8 @@ TEST(CheckSpcSyn_Honor_KKESYE, PredicateAfterASubjectWithKkeseo)
          {{"아무", {withParticle(S(1, "아무"), "의", 42)}}, subject, {"가다", {go}}},
          found(18, 4, "가시다")},
     };
-    for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
-        Checker c;
-        Doc doc(row.text, row.words);
-        EXPECT_EQ(check(c.h, doc), row.want) << row.text;
-    }
+    for (const Row &row : rows)
+        EXPECT_EQ(synfix::checkFresh<Checker>(row.text, row.words), row.want) << row.name;
 }
 
 TEST(LookupSpcSyn_Honor, SequencesAndArguments)

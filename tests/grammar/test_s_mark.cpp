@@ -15,7 +15,6 @@ using synfix::Checker;
 using synfix::Doc;
 using synfix::Reading;
 using synfix::S;
-using synfix::Word;
 
 namespace {
 // A verb with an ending of the kind (6 declarative, 7 interrogative, 9
@@ -42,14 +41,8 @@ void runRows(const std::string &word, const std::vector<Reading> &readings,
              const std::vector<Row> &rows,
              const std::function<void(SpcH *)> &options = nullptr)
 {
-    for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
-        Checker c;
-        if (options)
-            options(c.h);
-        Doc doc(row.text, {{word, readings}});
-        EXPECT_EQ(check(c.h, doc), row.want) << row.text;
-    }
+    for (const Row &row : rows)
+        EXPECT_EQ(synfix::checkFresh(row.text, {{word, readings}}, options), row.want) << row.name;
 }
 
 const std::string kPrdMissing = "문장부호 [.]이 생략되었습니다.";

@@ -10,7 +10,6 @@
 #include "grammar/_s_verb.h"
 #include "syn_fixture.h"
 
-using synfix::check;
 using synfix::Checker;
 using synfix::Doc;
 using synfix::Reading;
@@ -88,14 +87,8 @@ TEST(LookupSpcSyn_VerbType, ObjectsBeforeTheLastPredicate)
         {"without VerbTran_Do", "공을 울다", {{"공을", {object("공")}}, {"울다", {cry}}}, "-",
          off(SetScopt_VerbTran_Do)},
     };
-    for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
-        Checker c;
-        if (row.options)
-            row.options(c.h);
-        Doc doc(row.text, row.words);
-        EXPECT_EQ(check(c.h, doc), row.want) << row.text;
-    }
+    for (const Row &row : rows)
+        EXPECT_EQ(synfix::checkFresh(row.text, row.words, row.options), row.want) << row.name;
 }
 
 // The object tests on their own, and a single morpheme sequence where the
