@@ -15,7 +15,6 @@
 #include "text/_toc_dwd.h"
 #include "text/_toc_sen.h"
 #include "text/filt_fun.h"
-#include "text/hcct_fn.h"
 
 using ksptest::hex;
 using ksptest::ksc;
@@ -319,41 +318,6 @@ TEST(HGTocDocWalk, NavigationAcrossWordsAndParagraphs)
     EXPECT_EQ(GetHGTocDocAtomStringLen(da, ga, 1), 3);
     EXPECT_EQ(PushHGTocDocAtomString(nullptr, dot, &out, 0), 0);
     HGMemFree(out);
-    FreeHGTocDoc(&doc);
-}
-
-// The whole style word is compared, custom bits included; the walk runs
-// across paragraphs up to and including its limit.
-TEST(FindHGTocDocAtomStyle, FirstAtomOfTheStyleUpToTheLimit)
-{
-    // atoms: [가][ ][나][CRLF] / [CRLF] / [다][.]
-    HGTocDoc *doc = TransHGTocDocBf(ksc("가 나\r\n\r\n다.").c_str(), 0);
-    ASSERT_NE(doc, nullptr);
-    std::vector<HGTocAtom *> a;
-    for (HGTocAtom *p = GetHGTocDocHeadAtom(doc); p; p = GetHGTocDocNextAtom(p))
-        a.push_back(p);
-    ASSERT_EQ(a.size(), 7u);
-    const int custom = (1 << 16) | HCCT_HNG;
-    ASSERT_EQ(SetHGTocAtomStyle(a[2], custom), 1);
-    struct Case {
-        const char *name;
-        HGTocAtom *from, *limit;
-        int style;
-        HGTocAtom *want;
-    } cases[] = {
-        {"from the first atom", nullptr, nullptr, HCCT_HNG, a[0]},
-        {"from a given atom, across paragraphs", a[1], nullptr, HCCT_HNG, a[5]},
-        {"the custom bits count", a[1], nullptr, custom, a[2]},
-        {"from itself", a[6], nullptr, HCCT_PRD, a[6]},
-        {"the limit is included", a[1], a[5], HCCT_HNG, a[5]},
-        {"nothing up to the limit", a[1], a[4], HCCT_HNG, nullptr},
-        {"a limit before from is never met", a[5], a[0], HCCT_PRD, a[6]},
-        {"a style no atom has", nullptr, nullptr, HCCT_QST, nullptr},
-        {"the class alone does not match custom bits", a[2], a[3], HCCT_HNG, nullptr},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(FindHGTocDocAtomStyle(doc, c.from, c.limit, c.style), c.want) << c.name;
-    EXPECT_EQ(FindHGTocDocAtomStyle(nullptr, a[0], nullptr, HCCT_HNG), nullptr);
     FreeHGTocDoc(&doc);
 }
 

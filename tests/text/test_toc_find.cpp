@@ -176,6 +176,38 @@ TEST(IsSameStyleHGTocDocAtom, EveryAtomOfTheRangeHasTheClass)
     EXPECT_EQ(IsSameStyleHGTocDocAtom(d.atom(1), d.atom(1), nullptr, 1), 0);
 }
 
+// Atoms: 1 가, 2 blank, 3 나, 4 CRLF / 5 CRLF / 6 다, 7 period. The whole
+// style is compared, custom bits included, across paragraphs up to and
+// including the limit.
+TEST(FindHGTocDocAtomStyle, FirstAtomOfTheStyleUpToTheLimit)
+{
+    Doc d(ksc("가 나\r\n\r\n다."));
+    const int custom = (1 << 16) | HCCT_HNG;
+    ASSERT_EQ(SetHGTocAtomStyle(d.atom(3), custom), 1);
+    struct Case {
+        const char *what;
+        int from, limit; // 0: NULL
+        int style;
+        int atom; // 0: none
+    };
+    const Case cases[] = {
+        {"from the first atom", 0, 0, HCCT_HNG, 1},
+        {"from a given atom, across paragraphs", 2, 0, HCCT_HNG, 6},
+        {"the custom bits count", 2, 0, custom, 3},
+        {"from itself", 7, 0, HCCT_PRD, 7},
+        {"the limit is included", 2, 6, HCCT_HNG, 6},
+        {"nothing up to the limit", 2, 5, HCCT_HNG, 0},
+        {"a limit before from is never met", 6, 1, HCCT_PRD, 7},
+        {"a style no atom has", 0, 0, HCCT_QST, 0},
+        {"the class alone does not match custom bits", 3, 4, HCCT_HNG, 0},
+    };
+    auto at = [&](int i) { return i ? d.atom(i) : nullptr; };
+    for (const Case &c : cases)
+        EXPECT_EQ(FindHGTocDocAtomStyle(d.doc, at(c.from), at(c.limit), c.style), at(c.atom))
+            << c.what;
+    EXPECT_EQ(FindHGTocDocAtomStyle(nullptr, d.atom(1), nullptr, HCCT_HNG), nullptr);
+}
+
 // "one two three four five\n": one 0, two 4, three 8, four 14, five 19.
 TEST(CatchHGTocDocContent, WholeAtomsAroundTheKey)
 {
