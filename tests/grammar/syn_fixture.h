@@ -112,6 +112,15 @@ inline std::string verdict(const SpcH *h)
            spfix::suggestions(l);
 }
 
+// The verdict of a finding with one suggestion of comment 501 and rule type
+// 4: the message and the grammar code, with the category 1 that comment gives
+// a positive code.
+inline std::string found(int pos, int len, const std::string &msg, int code)
+{
+    return std::to_string(pos) + " " + std::to_string(len) + " | " + msg + " #501 " +
+           (code > 0 ? "1" : "0") + "/4/" + std::to_string(code);
+}
+
 // The grammar check of the document, which must run: its verdict.
 inline std::string check(SpcH *h, const Doc &doc)
 {

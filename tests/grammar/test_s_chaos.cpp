@@ -13,6 +13,7 @@
 using synfix::check;
 using synfix::Checker;
 using synfix::Doc;
+using synfix::found;
 using synfix::Reading;
 using synfix::S;
 using synfix::Word;
@@ -38,12 +39,6 @@ Reading verb(const std::string &stem, int syn, const std::string &ending = "다"
 }
 // A verb stem and the ending 던지 (id 1).
 Reading deonji(const std::string &stem) { return word(7, stem, 0, "던지", 1, 13); }
-
-std::string found(int pos, int len, const std::string &msg, int code)
-{
-    return std::to_string(pos) + " " + std::to_string(len) + " | " + msg + " #501 1/4/" +
-           std::to_string(code);
-}
 } // namespace
 
 TEST(LookupSpcSyn_Chaos, EachCheckByItsNeighbour)

@@ -13,6 +13,7 @@
 using synfix::check;
 using synfix::Checker;
 using synfix::Doc;
+using synfix::found;
 using synfix::Reading;
 using synfix::S;
 
@@ -22,12 +23,6 @@ namespace {
 Reading ending(const std::string &stem, const std::string &end, int kind)
 {
     return {{S(7, stem)}, {S(13, end).synId(kind)}};
-}
-
-std::string found(int pos, int len, const std::string &msg, int code)
-{
-    return std::to_string(pos) + " " + std::to_string(len) + " | " + msg + " #501 1/4/" +
-           std::to_string(code);
 }
 
 struct Row {

@@ -32,7 +32,7 @@ const std::string kTwoObjects = "[목적어]를 하나만 사용하거나 연결
 
 std::string found(int pos, int len, const std::string &msg)
 {
-    return std::to_string(pos) + " " + std::to_string(len) + " | " + msg + " #501 0/4/0";
+    return synfix::found(pos, len, msg, 0);
 }
 } // namespace
 
