@@ -89,8 +89,9 @@ int report(SpcH *h, int cmtId, HGTocAtom *first, HGTocAtom *last)
     return 1;
 }
 
-// Looks the form up in one dictionary and reports a match, or keeps the
-// other form in the other dictionary; each part keeps its split.
+// The form kept in `look` with lookPumsa and the split is the finding;
+// otherwise `other` is kept in `store`, when there is one, with pumsa and
+// the same split.
 int lookOrKeep(SpcH *h, MdicH *look, const char *form, int lookPumsa, MdicH *store,
                const char *other, int pumsa, int split, int cmtId, HGTocAtom *first,
                HGTocAtom *last)
