@@ -148,6 +148,30 @@ std::string checkFresh(const std::string &utf8, const std::vector<Word> &words,
     return check(c.h, doc);
 }
 
+// A row of a table of checks: a text with the words' readings and the
+// verdict it must give after the options.
+struct Case {
+    const char *name;
+    std::string text;
+    std::vector<Word> words;
+    std::string want;
+    std::function<void(SpcH *)> options = nullptr;
+};
+
+// Each case on a fresh checker of the kind.
+template <typename C = Checker>
+void expectCases(const std::vector<Case> &cases)
+{
+    for (const Case &c : cases)
+        EXPECT_EQ(checkFresh<C>(c.text, c.words, c.options), c.want) << c.name;
+}
+
+// The options of a row: the option of the setter off.
+inline std::function<void(SpcH *)> off(int (*set)(SpcH *, int))
+{
+    return [set](SpcH *h) { ASSERT_EQ(set(h, 0), 1); };
+}
+
 } // namespace synfix
 
 #endif

@@ -49,7 +49,7 @@ TEST(LookupSpcSyn_AttachRel, FormsSeenTheOtherWayBefore)
         std::string want;
         std::function<void(SpcH *)> options = nullptr;
     };
-    auto off = [](int (*set)(SpcH *, int)) { return [=](SpcH *h) { ASSERT_EQ(set(h, 0), 1); }; };
+    using synfix::off;
     const Row rows[] = {
         {"a compound apart, then joined: the atom", {"기말 시험을", kNounsApart},
          {"기말시험을", kCompound}, "0 10" + kCpNoun},

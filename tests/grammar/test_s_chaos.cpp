@@ -1,6 +1,5 @@
 // Confusable words: each check by the ids of its word and of its neighbour,
 // the rules of neighbourhood, the order of readings and the odd ids.
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,13 +42,7 @@ Reading deonji(const std::string &stem) { return word(7, stem, 0, "던지", 1, 1
 
 TEST(LookupSpcSyn_Chaos, EachCheckByItsNeighbour)
 {
-    struct Row {
-        const char *name;
-        std::string text;
-        std::vector<Word> words;
-        std::string want;
-    };
-    const Row rows[] = {
+    synfix::expectCases({
         {"거름 before a word of speed", "거름이 느리다",
          {{"거름이", {noun("거름", 3, "이")}}, {"느리다", {verb("느리", 10032)}}},
          found(0, 13, "[거름] => [걸음]", 510002)},
@@ -128,9 +121,7 @@ TEST(LookupSpcSyn_Chaos, EachCheckByItsNeighbour)
          found(0, 13, "[~던지 ~던지 ] => [~던지], [~든지 ~든지]", 510001)},
         {"던지 once", "먹던지 잔다", {{"먹던지", {deonji("먹")}}, {"잔다", {verb("자", 0)}}}, "-"},
         {"an id without a check", "먹던지", {{"먹던지", {verb("먹", 15)}}}, "-"},
-    };
-    for (const Row &row : rows)
-        EXPECT_EQ(synfix::checkFresh(row.text, row.words), row.want) << row.name;
+    });
 }
 
 // 던지 is the id of its ending; the ids of the other checks are those of

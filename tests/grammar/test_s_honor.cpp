@@ -102,13 +102,7 @@ TEST(CheckSpcSyn_Honor_KKESYE, PredicateAfterASubjectWithKkeseo)
         longStem += "가";
     const Reading longGo = {{S(7, longStem).sound(64)}, {S(13, "다").subHonor().lim(1)}};
     const Word home = {"집에", {withParticle(S(1, "집"), "에", 0)}};
-    struct Row {
-        const char *name;
-        std::string text;
-        std::vector<Word> words;
-        std::string want;
-    };
-    const Row rows[] = {
+    synfix::expectCases<Checker>({
         {"the predicate", "할아버지께서 집에 가다.", {subject, home, {"가다", {go}}},
          found(18, 4, "가시다")},
         {"no sentence end", "할아버지께서 집에 가다", {subject, home, {"가다", {go}}}, "-"},
@@ -143,9 +137,7 @@ TEST(CheckSpcSyn_Honor_KKESYE, PredicateAfterASubjectWithKkeseo)
         {"function id 42 is passed over", "아무 할아버지께서 가다.",
          {{"아무", {withParticle(S(1, "아무"), "의", 42)}}, subject, {"가다", {go}}},
          found(18, 4, "가시다")},
-    };
-    for (const Row &row : rows)
-        EXPECT_EQ(synfix::checkFresh<Checker>(row.text, row.words), row.want) << row.name;
+    });
 }
 
 TEST(LookupSpcSyn_Honor, SequencesAndArguments)

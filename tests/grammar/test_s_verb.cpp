@@ -1,6 +1,5 @@
 // Transitivity: the objects before a sentence-final predicate by the verb
 // type of its stem.
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,7 +13,6 @@ using synfix::Checker;
 using synfix::Doc;
 using synfix::Reading;
 using synfix::S;
-using synfix::Word;
 
 namespace {
 // A noun with the object particle (id 5) or another particle.
@@ -39,15 +37,8 @@ std::string found(int pos, int len, const std::string &msg)
 TEST(LookupSpcSyn_VerbType, ObjectsBeforeTheLastPredicate)
 {
     const Reading cry = pred(7, "울", 64), eat = pred(7, "먹", 128);
-    struct Row {
-        const char *name;
-        std::string text;
-        std::vector<Word> words;
-        std::string want;
-        std::function<void(SpcH *)> options = nullptr;
-    };
-    auto off = [](int (*set)(SpcH *, int)) { return [=](SpcH *h) { ASSERT_EQ(set(h, 0), 1); }; };
-    const Row rows[] = {
+    using synfix::off;
+    synfix::expectCases({
         {"an intransitive verb after an object", "공을 울다",
          {{"공을", {object("공")}}, {"울다", {cry}}}, found(0, 9, kIntran)},
         {"before a period it is still the last word", "공을 울다.",
@@ -86,9 +77,7 @@ TEST(LookupSpcSyn_VerbType, ObjectsBeforeTheLastPredicate)
          off(SetScopt_Verb_Tran)},
         {"without VerbTran_Do", "공을 울다", {{"공을", {object("공")}}, {"울다", {cry}}}, "-",
          off(SetScopt_VerbTran_Do)},
-    };
-    for (const Row &row : rows)
-        EXPECT_EQ(synfix::checkFresh(row.text, row.words, row.options), row.want) << row.name;
+    });
 }
 
 // The object tests on their own, and a single morpheme sequence where the
