@@ -31,6 +31,10 @@ const MsgPair kMessages[] = {
 };
 
 const int kEndCode = static_cast<int>(0xFFFF0000u);
+
+// 유니코드는 지원하지 않습니다.
+const char kNoUnicode[] = "\xc0\xaf\xb4\xcf\xc4\xda\xb5\xe5\xb4\xc2 \xc1\xf6\xbf\xf8\xc7\xcf"
+                          "\xc1\xf6 \xbe\xca\xbd\xc0\xb4\xcf\xb4\xd9.";
 } // namespace
 
 int HGMsgConBox(const char *text, const char *title, int)
@@ -57,4 +61,13 @@ const char *HGMsgString(int code)
         if (m->code == code)
             return m->text;
     return nullptr;
+}
+
+int HGMsgCodeMode(int v)
+{
+    if (v == 4)
+        HGMsgConBox(kNoUnicode, HGMSG_TITLE_ERROR, 0);
+    if (v < 0 || v > 3)
+        return 0;
+    return v < 2 ? 1 : v;
 }

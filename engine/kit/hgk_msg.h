@@ -8,6 +8,10 @@ constexpr char HGMSG_TITLE_WARNING[] = "\xb0\xe6\xb0\xed"; // 경고
 constexpr char HGMSG_TITLE_CONFIRM[] = "\xc8\xae\xc0\xce"; // 확인
 
 int HGMsgConBox(const char *text, const char *title, int kind);
+// The code mode a handle's Hcdm option stores for v: 1 for 0 and 1, v for 2
+// and 3; 0 (refused) for any other value, after the box that Unicode (4) is
+// not supported.
+int HGMsgCodeMode(int v);
 int HGMsgGuiBox(const char *text, const char *title, int kind);
 const char *HGMsgString(int code);
 

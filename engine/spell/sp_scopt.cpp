@@ -9,10 +9,6 @@
 #include "spell/sp_spch.h"
 
 namespace {
-// 유니코드는 지원하지 않습니다.
-const char kNoUnicode[] = "\xc0\xaf\xb4\xcf\xc4\xda\xb5\xe5\xb4\xc2 \xc1\xf6\xbf\xf8\xc7\xcf"
-                          "\xc1\xf6 \xbe\xca\xbd\xc0\xb4\xcf\xb4\xd9.";
-
 // Holds while the option that get reads equals reads.
 struct Cond {
     int (*get)(const SpcH *);
@@ -198,13 +194,10 @@ SCOPT_RULED(AttRel_AdnNoun)
 
 int SetScopt_Hcdm(SpcH *h, int v)
 {
-    if (!h)
+    int mode = h ? HGMsgCodeMode(v) : 0;
+    if (!mode)
         return 0;
-    if (v == 4)
-        HGMsgConBox(kNoUnicode, HGMSG_TITLE_ERROR, 0);
-    if (v < 0 || v > 3)
-        return 0;
-    h->Options.Hcdm = v < 2 ? 1 : v;
+    h->Options.Hcdm = mode;
     return 1;
 }
 
