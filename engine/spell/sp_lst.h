@@ -1,7 +1,7 @@
-// Internal to the checker's records: the doubly linked lists of owned
-// elements that a result, a suggestion and the ignore-once list keep. A list
-// is any record with LinkNum, Head and Tail over elements linked through
-// Prev and Next; look-ups are 0-based.
+// Internal to the records of the checker and the term extractor: the doubly
+// linked lists of owned elements that a result, a suggestion, the ignore-once
+// list and a term list keep. A list is any record with LinkNum, Head and
+// Tail over elements linked through Prev and Next; look-ups are 0-based.
 #ifndef KSP_SPELL_SP_LST_H
 #define KSP_SPELL_SP_LST_H
 
