@@ -1,11 +1,13 @@
 // kspcheck: checks the words of UTF-8 text with the spell-checker service,
 // loaded as the suite loads it, or shows the analyser's readings of them,
-// their honorific forms or the grammar checker's findings on the text.
+// their honorific forms, the grammar checker's findings on the text or its
+// index terms.
 //
 //   kspcheck [-d DIR] [-a | -l] [FILE...]
 //   kspcheck --analyse [-d DIR] [FILE...]
 //   kspcheck --honorific [-d DIR] [FILE...]
 //   kspcheck --grammar [-d DIR] [FILE...]
+//   kspcheck --terms [-d DIR] [FILE...]
 //
 // With no FILE it reads standard input. DIR holds "kspprof.ini" and the
 // dictionaries it names; by default the full data built with the project.
@@ -35,6 +37,9 @@
 #include "host_paths.h"
 #include "lingu.h"
 #include "reading_text.h"
+#include "term_text.h"
+#include "terms/_gmf_opt.h"
+#include "terms/pt_ptth.h"
 #include "text_words.h"
 #include "textconv.h"
 
@@ -47,12 +52,13 @@ namespace {
 const char kUsage[] = "usage: kspcheck [-d DIR] [-a | -l] [FILE...]\n"
                       "       kspcheck --analyse [-d DIR] [FILE...]\n"
                       "       kspcheck --honorific [-d DIR] [FILE...]\n"
-                      "       kspcheck --grammar [-d DIR] [FILE...]\n";
+                      "       kspcheck --grammar [-d DIR] [FILE...]\n"
+                      "       kspcheck --terms [-d DIR] [FILE...]\n";
 
 // The answer line that opens the pipe protocol.
 const char kPipeBanner[] = "@(#) International Ispell Version 3.2.06 (but really kspcheck)";
 
-enum class Mode { Check, List, Pipe, Analyse, Honorific, Grammar };
+enum class Mode { Check, List, Pipe, Analyse, Honorific, Grammar, Terms };
 
 struct Options {
     Mode mode = Mode::Check;
@@ -364,13 +370,44 @@ bool grammar(const Options &o)
     return read;
 }
 
+// --terms: the first field of each line (up to a tab), a tab and each of its
+// index terms, a line each, or "-"; an empty field gives nothing. The
+// dictionaries are those the profile's PATH names.
+bool terms(const Options &o)
+{
+    std::string profile = o.dir + "/kspprof.ini";
+    PttH *h = LoadPttH(profile.c_str());
+    if (!h) {
+        std::fprintf(stderr, "kspcheck: cannot open the dictionaries of %s\n", profile.c_str());
+        return false;
+    }
+    Pgmopt filter;
+    InitPgmopt(&filter);
+    bool read = eachLine(o.files, [&](std::string_view line) {
+        std::string text(line.substr(0, line.find('\t'))), ksc;
+        if (text.empty())
+            return;
+        std::vector<std::string> got;
+        if (ksphost::utf8ToKsc(text, &ksc))
+            got = ksphost::textTerms(h, ksc, &filter);
+        if (got.empty())
+            std::printf("%s\t-\n", text.c_str());
+        for (const std::string &t : got)
+            std::printf("%s\t%s\n", text.c_str(), t.c_str());
+    });
+    FreePttH(&h);
+    return read;
+}
+
 // False, said on standard error, for a command line kspcheck does not take.
 bool parse(int argc, char **argv, Options *o)
 {
     static const option kLong[] = {{"analyse", no_argument, nullptr, 'A'},
                                    {"honorific", no_argument, nullptr, 'H'},
-                                   {"grammar", no_argument, nullptr, 'G'}, {}};
-    bool pipe = false, list = false, analyse = false, honorific = false, grammar = false;
+                                   {"grammar", no_argument, nullptr, 'G'},
+                                   {"terms", no_argument, nullptr, 'T'}, {}};
+    bool pipe = false, list = false, analyse = false, honorific = false, grammar = false,
+         terms = false;
     int c;
     while ((c = getopt_long(argc, argv, "d:al", kLong, nullptr)) != -1) {
         switch (c) {
@@ -392,13 +429,16 @@ bool parse(int argc, char **argv, Options *o)
         case 'G':
             grammar = true;
             break;
+        case 'T':
+            terms = true;
+            break;
         default:
             return false;
         }
     }
-    if (pipe + list + analyse + honorific + grammar > 1) {
-        std::fprintf(stderr,
-                     "kspcheck: -a, -l, --analyse, --honorific and --grammar exclude each other\n");
+    if (pipe + list + analyse + honorific + grammar + terms > 1) {
+        std::fprintf(stderr, "kspcheck: -a, -l, --analyse, --honorific, --grammar and --terms "
+                             "exclude each other\n");
         return false;
     }
     o->mode = pipe        ? Mode::Pipe
@@ -406,6 +446,7 @@ bool parse(int argc, char **argv, Options *o)
               : analyse   ? Mode::Analyse
               : honorific ? Mode::Honorific
               : grammar   ? Mode::Grammar
+              : terms     ? Mode::Terms
                           : Mode::Check;
     o->files.assign(argv + optind, argv + argc);
     return true;
@@ -433,6 +474,8 @@ int main(int argc, char **argv)
         return honorific(o) ? 0 : 1;
     if (o.mode == Mode::Grammar)
         return grammar(o) ? 0 : 1;
+    if (o.mode == Mode::Terms)
+        return terms(o) ? 0 : 1;
     Speller speller;
     if (!speller.open(o.dir))
         return 1;

@@ -51,6 +51,7 @@ constexpr int AUX_ETC_A = 80;
 constexpr int AUX_ETC_AE = 96;
 constexpr int AUX_ETC_O = 112;
 constexpr int AUX_ISS = 128;
+constexpr int AUX_SHAPE = 144; // dictionary form by the word's last syllable
 constexpr int AUX_R = 160;
 
 // Existential states (GetMrcifExistState).

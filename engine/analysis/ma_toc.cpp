@@ -103,20 +103,9 @@ int RunMrp_KscAtom(MrpH *h, HGTocAtom *atom)
 
 HGTocDoc *RunMrp_KscString(MrpH *h, const char *ksc, int basePos)
 {
-    if (!h || !ksc || !*ksc || basePos < 0)
+    if (!h)
         return nullptr;
-    HGTocDoc *doc = TransHGTocDocBf(ksc, basePos);
-    if (!doc)
-        return nullptr;
-    HGTocAtom *first = GetHGTocDocHeadAtom(doc);
-    HGTocAtom *last = GetHGTocDocTailAtom(doc);
-    HGTocAtom *atom = first && HGIsKwdTypeCharState(atomClass(first))
-                          ? first
-                          : GetHGTocDocNextRealAtom(first, last);
-    for (; atom; atom = GetHGTocDocNextRealAtom(atom, last))
-        if (!RunMrp_KscAtom(h, atom))
-            break;
-    return doc;
+    return PassHGTocDocBf_Atoms(ksc, basePos, [h](HGTocAtom *a) { return RunMrp_KscAtom(h, a); });
 }
 
 int FreeMrp_TocMrsln(HGTocDoc *doc)

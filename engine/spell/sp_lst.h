@@ -201,6 +201,33 @@ int SpFree(Rec **pr, int (*reset)(Rec *))
     return 1;
 }
 
+// A handle's record set up by init; released again, NULL, when init fails.
+template <typename Rec>
+Rec *SpCreateSound(int (*init)(Rec *), int (*release)(Rec **))
+{
+    Rec *r = static_cast<Rec *>(HGMemAlloc(sizeof(Rec)));
+    if (r && !init(r))
+        release(&r);
+    return r;
+}
+
+// Releases what a handle's record holds and frees it, clearing the caller's
+// pointer; 1 also when it was already NULL. 0, the record kept, when one of
+// its members cannot be released.
+template <typename Rec>
+int SpFreeSound(Rec **pr, bool (*release)(Rec *))
+{
+    if (!pr)
+        return 0;
+    if (!*pr)
+        return 1;
+    if (!release(*pr))
+        return 0;
+    HGMemFree(*pr);
+    *pr = nullptr;
+    return 1;
+}
+
 // A new record set up by init; NULL on failure.
 template <typename Rec>
 Rec *SpCreate(int (*init)(Rec *))

@@ -5,6 +5,7 @@
 #include "kit/hgk_field.h"
 #include "kit/hgk_mem.h"
 #include "kit/hgk_msg.h"
+#include "spell/sp_lst.h"
 
 namespace {
 // 맞춤법 검사에서 사용하는 형태소 치환 사전이 지정되지 않았습니다.
@@ -47,10 +48,7 @@ MsdicH *openSub(const char *profile, const char *dir)
 
 SpcH *CreateSpcH()
 {
-    SpcH *h = static_cast<SpcH *>(HGMemAlloc(sizeof(SpcH)));
-    if (h && !InitSpcH(h))
-        FreeSpcH(&h);
-    return h;
+    return SpCreateSound(InitSpcH, FreeSpcH);
 }
 
 int InitSpcH(SpcH *h)
@@ -64,15 +62,7 @@ int InitSpcH(SpcH *h)
 
 int FreeSpcH(SpcH **ph)
 {
-    if (!ph)
-        return 0;
-    if (!*ph)
-        return 1;
-    if (!releaseMembers(*ph))
-        return 0;
-    HGMemFree(*ph);
-    *ph = nullptr;
-    return 1;
+    return SpFreeSound(ph, releaseMembers);
 }
 
 int ResetSpcH(SpcH *h)

@@ -8,6 +8,7 @@
 #include "kit/hgk_mem.h"
 #include "kit/hgk_msg.h"
 #include "kit/hgk_str.h"
+#include "spell/sp_lst.h"
 
 namespace {
 // 처리 전 불용어 사전으로 지정한 파일이 없습니다.
@@ -59,10 +60,7 @@ bool loadStop(const char *profile, const char *base, const char *key, const char
 
 PttH *CreatePttH()
 {
-    PttH *h = static_cast<PttH *>(HGMemAlloc(sizeof(PttH)));
-    if (h && !InitPttH(h))
-        FreePttH(&h);
-    return h;
+    return SpCreateSound(InitPttH, FreePttH);
 }
 
 int InitPttH(PttH *h)
@@ -76,15 +74,7 @@ int InitPttH(PttH *h)
 
 int FreePttH(PttH **ph)
 {
-    if (!ph)
-        return 0;
-    if (!*ph)
-        return 1;
-    if (!releaseMembers(*ph))
-        return 0;
-    HGMemFree(*ph);
-    *ph = nullptr;
-    return 1;
+    return SpFreeSound(ph, releaseMembers);
 }
 
 int ResetPttH(PttH *h)

@@ -103,6 +103,14 @@ HGTocWord *GetHGTocDocPrevWord(HGTocWord *word)
     return TocStep<TocBack>(word, [](HGTocPara *para) { return para->Prev; });
 }
 
+HGTocAtom *GetHGTocDocHeadKwdAtom(HGTocDoc *doc)
+{
+    HGTocAtom *head = GetHGTocDocHeadAtom(doc);
+    if (head && HGIsKwdTypeCharState(GetHGTocAtomStyle(head) & 0xff))
+        return head;
+    return GetHGTocDocNextRealAtom(head, GetHGTocDocTailAtom(doc));
+}
+
 HGTocAtom *GetHGTocDocNextRealAtom(HGTocAtom *atom, HGTocAtom *limit)
 {
     return realAtom(atom, limit, GetHGTocDocNextAtom);

@@ -15,6 +15,9 @@ HGTocAtom *GetHGTocDocNextAtom(HGTocAtom *atom);
 HGTocAtom *GetHGTocDocPrevAtom(HGTocAtom *atom);
 HGTocWord *GetHGTocDocNextWord(HGTocWord *word);
 HGTocWord *GetHGTocDocPrevWord(HGTocWord *word);
+// Where a pass over the document's atoms starts: the head atom when its
+// class is a keyword class, else the first atom after it that is not a break.
+HGTocAtom *GetHGTocDocHeadKwdAtom(HGTocDoc *doc);
 // Next (previous) atom that is not a break atom, walking no further than
 // limit; NULL at limit or at the end.
 HGTocAtom *GetHGTocDocNextRealAtom(HGTocAtom *atom, HGTocAtom *limit);
@@ -69,5 +72,23 @@ HGTocAtom *FindHGTocDocAtomStyle(HGTocDoc *doc, HGTocAtom *from, HGTocAtom *limi
 char *CatchHGTocDocContent(HGTocDoc *doc, int pos, int keyLen, int *before, int *after);
 // The same with paragraph breaks shown as marks.
 char *CatchHGTocDocVisualContent(HGTocDoc *doc, int pos, int keyLen, int *before, int *after);
+
+// The document of the text (TransHGTocDocBf), passed over: step is called
+// with the atom GetHGTocDocHeadKwdAtom gives and each following atom that is
+// not a break, up to the first for which it answers 0. NULL for NULL or
+// empty text, a base position below 0 or a failed tokenization.
+template <typename Step>
+HGTocDoc *PassHGTocDocBf_Atoms(const char *text, int basePos, Step step)
+{
+    if (!text || !*text || basePos < 0)
+        return nullptr;
+    HGTocDoc *doc = TransHGTocDocBf(text, basePos);
+    HGTocAtom *last = GetHGTocDocTailAtom(doc);
+    for (HGTocAtom *atom = GetHGTocDocHeadKwdAtom(doc); atom;
+         atom = GetHGTocDocNextRealAtom(atom, last))
+        if (!step(atom))
+            break;
+    return doc;
+}
 
 #endif
