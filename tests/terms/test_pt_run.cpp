@@ -8,6 +8,8 @@
 
 #include "analysis/ma_toc.h"
 #include "analysis/mr_mrsln.h"
+#include "dict/__conn_.h"
+#include "dict/__expn_.h"
 #include "kit/hgk_mem.h"
 #include "support/ksc.h"
 #include "term_fixture.h"
@@ -182,6 +184,34 @@ TEST(RunPtt_KscWord, ALaterRunReplacesTheEarlier)
     EXPECT_EQ(RunPtt_KscWord(f.h, nullptr, &f.filter), 0);
     ASSERT_EQ(FreePtt_TocPrcln(doc), 1);
     FreeHGTocDoc(&doc);
+}
+
+// A ㅎ-irregular allomorph of H state 0 takes the medial whose stem form the
+// bound dictionary holds, looked up on disk whatever was read before.
+TEST(CatchPtt_KscVerb, HStateZeroLooksInTheBoundDictionary)
+{
+    termfix::Extractor x(source("free.src"), source("bnd.src") + "누렇 aux\n" + "동그랗 aux\n" +
+                                                 "동그렇 aux\n");
+    ASSERT_NE(x.h, nullptr);
+    auto stem = [](const std::string &jamo) {
+        return termfix::Morph(jamo, PUMSA_ADJ)
+            .set("irv", SetMrcifIrrVerbState, 80)
+            .allo()
+            .set("hallo", SetMrcifIRVHALLOState, 4);
+    };
+    struct Case {
+        const char *name;
+        std::string stem;
+        Terms want;
+    } cases[] = {
+        {"ㅓ held", ksptest::jsc("누") + "\x87", {T("누렇다", 8)}},
+        {"ㅏ before ㅓ", ksptest::jsc("동그") + "\x87", {T("동그랗다", 8)}},
+        {"neither held", ksptest::jsc("노") + "\x87", {}},
+    };
+    for (const Case &c : cases) {
+        termfix::Reading r({stem(c.stem)}, {termfix::Morph(ksptest::jsc("ㄴ"), PUMSA_ENDING)});
+        EXPECT_EQ(termfix::caught(x.h, CatchPtt_KscVerb, r), c.want) << c.name;
+    }
 }
 
 TEST(RunPtt_KscString, FailsCleanlyWithoutMemory)
