@@ -173,7 +173,7 @@ PGMOPT_FEATURE(Adnominal)
 #undef PGMOPT_FEATURE
 
 #define PGMOPT_GROUP(G)                                                                            \
-    int SetPgmopt_##G(Pgmopt *opt, int v) { return setGroup(opt, k##G, v); }                        \
+    int SetPgmopt_##G(Pgmopt *opt, int v) { return setGroup(opt, k##G, v); }                       \
     int GetPgmopt_##G(const Pgmopt *opt) { return getGroup(opt, k##G); }
 
 PGMOPT_GROUP(Honor)

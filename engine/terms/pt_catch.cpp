@@ -232,7 +232,9 @@ Form shapeForm(const char *word, int len)
         if (len < 2)
             return kNone;
         int onset = GetJscByteAt(word, len - 2);
-        return onset == JSC_CHO_G ? swap(2) : onset == JSC_CHO_NG ? swap(2, JSC_JONG_R) : kUnchanged;
+        return onset == JSC_CHO_G    ? swap(2)
+               : onset == JSC_CHO_NG ? swap(2, JSC_JONG_R)
+                                     : kUnchanged;
     }
     if (last == JSC_JUNG_AE)
         return swap(1, JSC_JUNG_A);

@@ -32,7 +32,7 @@ using ksptest::jsc;
 enum class F {
     Sound, Allo, Irv, Etc, Vw, Y, Bt, SameUse, RaSameUse, Lim, Aux, Vsfix, Dh, Need,
     HState, HVary, HAllo, Exist, Pre, VsfFlag, HaPumsa, NonStd, Soft, LocPos,
-    SubHonor, HonorWord, HonorFunc, Attav, AuxLen, VerbType,
+    SubHonor, HonorWord, HonorFunc, Attav, AuxLen, VerbType, Tense, EndFunc, Adnominal,
 };
 
 // A record description; each method returns a copy with one more value.
@@ -84,6 +84,9 @@ struct Spec {
         c.syn = id;
         return c;
     }
+    Spec tense(int v) const { return with(F::Tense, v); }     // tense function
+    Spec endFunc(int v) const { return with(F::EndFunc, v); } // ending function
+    Spec adnominal() const { return with(F::Adnominal, 1); }
 };
 
 // A record of the part of speech with a UTF-8 word, or with jamo bytes.
@@ -137,6 +140,9 @@ inline int apply(Mrec *r, F f, int v)
     case F::AuxLen: return SetMrcifAuxTreLen(r, v);
     case F::VerbType: return SetMrcifVerbType(r, v);
     case F::Attav: return SetMrcifAttav(r, v);
+    case F::Tense: return SetMrcifGrmFuncType_Tense(r, v);
+    case F::EndFunc: return SetMrcifGrmFuncType_Ending(r, v);
+    case F::Adnominal: return SetMrcifAdnominalTreType(r, v);
     }
     return 0;
 }

@@ -1,16 +1,16 @@
-// Hand-built readings for the term tests, term lists shown as text, and term
-// extractors over dictionaries written from sources.
+// Readings built by hand for the term tests (records described as the rule
+// tests describe them), term lists shown as text, and term extractors over
+// dictionaries written from sources.
 #ifndef KSP_TESTS_TERMS_TERM_FIXTURE_H
 #define KSP_TESTS_TERMS_TERM_FIXTURE_H
 
-#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "analysis/mr_mares.h"
-#include "dict/_mrec.h"
+#include "analysis/rule_fixture.h"
 #include "support/dicfile.h"
 #include "support/jamo.h"
 #include "support/tempdir.h"
@@ -20,52 +20,30 @@
 
 namespace termfix {
 
-// A morpheme: its jamo-code word, its part of speech and the attributes set
-// on it, in the order given (each setter must take its value).
-class Morph {
+using rulefix::Rec;
+using rulefix::S;
+using rulefix::SJ;
+
+// Readings of copies of the records, living as long as the object.
+class Readings {
 public:
-    Morph(std::string jamo, int pumsa) : word_(std::move(jamo)), pumsa_(pumsa) {}
-    Morph &set(const char *what, int (*setter)(Mrcif *, int), int v)
+    Mares *operator()(const std::vector<Rec> &ci, const std::vector<Rec> &fi, int maid = 1,
+                      int think = 0)
     {
-        sets_.push_back([=](Mrec *m) { EXPECT_EQ(setter(m, v), 1) << what << " " << v; });
-        return *this;
-    }
-    Morph &allo() { return set("allo", SetMrcifAlloState, 1); }
-    Mrec *make() const
-    {
-        Mrec *m = MakeMrec_JscString(word_.c_str());
-        EXPECT_NE(m, nullptr);
-        EXPECT_EQ(SetMrcifPumsa(m, pumsa_), 1);
-        for (const auto &s : sets_)
-            s(m);
-        return m;
+        cands_.emplace_back(new rulefix::Cand);
+        rulefix::Cand &c = *cands_.back();
+        for (const Rec &r : ci)
+            c.ci(rulefix::build(pool_, r));
+        for (const Rec &r : fi)
+            c.fi(rulefix::build(pool_, r));
+        c.get()->MaID = maid;
+        c.get()->ThinkMode = think;
+        return c.get();
     }
 
 private:
-    std::string word_;
-    int pumsa_;
-    std::vector<std::function<void(Mrec *)>> sets_;
-};
-
-// A reading of copies of the morphemes, freed with the object.
-struct Reading {
-    Mares r;
-    Reading(const std::vector<Morph> &ci, const std::vector<Morph> &fi, int maid = 1,
-            int think = 0)
-    {
-        InitMares(&r);
-        r.MaID = maid;
-        r.ThinkMode = think;
-        for (auto [part, list] : {std::pair{&r.ci, &ci}, std::pair{&r.fi, &fi}})
-            for (const Morph &m : *list) {
-                Mrec *rec = m.make();
-                EXPECT_EQ(AdoptMrcln_Mrec(part, rec), 1);
-                FreeMrec(&rec);
-            }
-    }
-    ~Reading() { ResetMares(&r); }
-    Reading(const Reading &) = delete;
-    Reading &operator=(const Reading &) = delete;
+    rulefix::Pool pool_;
+    std::vector<std::unique_ptr<rulefix::Cand>> cands_;
 };
 
 // "word<TAB>Pm<TAB>style", as termText writes a term.
@@ -87,12 +65,12 @@ inline std::vector<std::string> texts(const Prcln *l)
 }
 
 // What a catcher of one reading puts into a fresh list.
-inline std::vector<std::string> caught(PttH *h, int (*catcher)(PttH *, const char *, const Mares *,
-                                                               Prcln *),
-                                       const Reading &r)
+inline std::vector<std::string> caught(PttH *h,
+                                       int (*catcher)(PttH *, const char *, const Mares *, Prcln *),
+                                       const Mares *r)
 {
     Prcln *l = CreatePrcln();
-    EXPECT_EQ(catcher(h, "", &r.r, l), 1);
+    EXPECT_EQ(catcher(h, "", r, l), 1);
     std::vector<std::string> out = texts(l);
     FreePrcln(&l);
     return out;

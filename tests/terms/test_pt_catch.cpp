@@ -9,18 +9,14 @@
 #include "analysis/_x_fun.h"
 #include "analysis/mr_mrsln.h"
 #include "codes/_jscode.h"
-#include "dict/__conn_.h"
-#include "dict/__expn_.h"
-#include "dict/__furt_.h"
-#include "dict/__usrh_.h"
-#include "dict/__usrl_.h"
 #include "terms/_gmf_opt.h"
 #include "terms/pt_catch.h"
 #include "term_fixture.h"
 
 using ksptest::jsc;
-using termfix::Morph;
-using termfix::Reading;
+using termfix::Rec;
+using termfix::S;
+using termfix::SJ;
 using termfix::T;
 using Terms = std::vector<std::string>;
 
@@ -35,21 +31,22 @@ struct Handle {
     ~Handle() { FreePttH(&h); }
 };
 
-Morph verb(const std::string &jamo, int irv, int pumsa = PUMSA_VERB)
+rulefix::Spec verb(const std::string &jamo, int irv, int pumsa = PUMSA_VERB)
 {
-    return Morph(jamo, pumsa).set("irv", SetMrcifIrrVerbState, irv);
+    return SJ(pumsa, jamo).irv(irv);
 }
 
-Morph ending(const char *utf8 = "다")
+rulefix::Spec ending(const char *utf8 = "다")
 {
-    return Morph(jsc(utf8), PUMSA_ENDING);
+    return S(PUMSA_ENDING, utf8);
 }
 
 TEST(CatchPtt_KscVerb, DictionaryFormsByIrregularClass)
 {
+    termfix::Readings reads;
     struct Case {
         const char *name;
-        Morph stem;
+        rulefix::Spec stem;
         Terms want;
     } cases[] = {
         {"regular", verb(jsc("먹"), IRV_NON), {T("먹다", 7)}},
@@ -60,19 +57,19 @@ TEST(CatchPtt_KscVerb, DictionaryFormsByIrregularClass)
         {"ㅂ", verb(jsc("도오"), IRV_P).allo(), {T("돕다", 7)}},
         {"ㅂ from one byte", verb("\x8D", IRV_P).allo(), {}},
         {"ㅅ", verb(jsc("이"), IRV_S).allo(), {T("잇다", 7)}},
-        {"ㅎ + ㅎ", verb(jsc("파라"), IRV_H, PUMSA_ADJ).allo().set("hallo", SetMrcifIRVHALLOState, 2),
+        {"ㅎ + ㅎ", verb(jsc("파라"), IRV_H, PUMSA_ADJ).allo().hallo(2),
          {T("파랗다", 8)}},
         {"ㅎ with ㅓ", verb(jsc("누") + kRyeu, IRV_H, PUMSA_ADJ).allo()
-                           .set("hallo", SetMrcifIRVHALLOState, 4).set("h", SetMrcifIRVHState, 32),
+                           .hallo(4).hstate(32),
          {T("누렇다", 8)}},
         {"ㅎ with ㅑ", verb(jsc("하") + "\x8D", IRV_H, PUMSA_ADJ).allo()
-                           .set("hallo", SetMrcifIRVHALLOState, 4).set("h", SetMrcifIRVHState, 64),
+                           .hallo(4).hstate(64),
          {T("하얗다", 8)}},
         {"ㅎ with ㅕ", verb(jsc("부") + "\x8D", IRV_H, PUMSA_ADJ).allo()
-                           .set("hallo", SetMrcifIRVHALLOState, 4).set("h", SetMrcifIRVHState, 96),
+                           .hallo(4).hstate(96),
          {T("부옇다", 8)}},
         {"ㅎ, H state 0 and no bound dictionary", verb(jsc("누") + kRyeu, IRV_H, PUMSA_ADJ).allo()
-                           .set("hallo", SetMrcifIRVHALLOState, 4),
+                           .hallo(4),
          {}},
         {"ㅎ without an H allomorph state", verb(jsc("파라"), IRV_H, PUMSA_ADJ).allo(), {}},
         {"ㅎ basic stem", verb(jsc("파랗"), IRV_H, PUMSA_ADJ), {T("파랗다", 8)}},
@@ -85,30 +82,31 @@ TEST(CatchPtt_KscVerb, DictionaryFormsByIrregularClass)
         {"여", verb(jsc("해"), IRV_IYE).allo(), {T("하다", 7)}},
         {"으", verb(jsc("예") + "\x8A", IRV_Y, PUMSA_ADJ).allo(), {T("예쁘다", 8)}},
         {"이", verb(jsc("가") + "\x8E", IRV_I).allo(), {T("가지다", 7)}},
-        {"기타 아니", verb(jsc("아니"), IRV_ETC, PUMSA_ADJ).set("etc", SetMrcifIRVETCState, 2),
+        {"기타 아니", verb(jsc("아니"), IRV_ETC, PUMSA_ADJ).etc(2),
          {T("아니다", 8)}},
-        {"기타 놓 allomorph", verb(jsc("노"), IRV_ETC).allo().set("etc", SetMrcifIRVETCState, 10),
+        {"기타 놓 allomorph", verb(jsc("노"), IRV_ETC).allo().etc(10),
          {T("놓다", 7)}},
-        {"기타 놓 basic", verb(jsc("놓"), IRV_ETC).set("etc", SetMrcifIRVETCState, 10),
+        {"기타 놓 basic", verb(jsc("놓"), IRV_ETC).etc(10),
          {T("놓다", 7)}},
-        {"기타 ㅚ allomorph", verb(jsc("도"), IRV_ETC).allo().set("etc", SetMrcifIRVETCState, 12),
+        {"기타 ㅚ allomorph", verb(jsc("도"), IRV_ETC).allo().etc(12),
          {T("되다", 7)}},
         {"기타 without a sub-state", verb(jsc("가"), IRV_ETC), {}},
         {"기타 allomorph without a sub-state", verb(jsc("가"), IRV_ETC).allo(), {}},
     };
     Handle t;
     for (const Case &c : cases) {
-        Reading r({c.stem}, {ending()});
+        const Mares *r = reads({c.stem}, {ending()});
         EXPECT_EQ(termfix::caught(t.h, CatchPtt_KscVerb, r), c.want) << c.name;
     }
 }
 
 TEST(CatchPtt_KscVerb, SubStatesAndTheirTerms)
 {
+    termfix::Readings reads;
     Handle t;
-    Reading r({verb(jsc("도오"), IRV_P).allo()}, {ending()}, 4);
+    const Mares *r = reads({verb(jsc("도오"), IRV_P).allo()}, {ending()}, 4);
     Prcln *l = CreatePrcln();
-    ASSERT_EQ(CatchPtt_KscVerb(t.h, "", &r.r, l), 1);
+    ASSERT_EQ(CatchPtt_KscVerb(t.h, "", r, l), 1);
     ASSERT_EQ(GetPrcln_LinkNum(l), 1);
     const Prec *p = DragPrcln_Head(l);
     EXPECT_EQ(GetPrcif_Pme(p), IRV_P);
@@ -118,10 +116,10 @@ TEST(CatchPtt_KscVerb, SubStatesAndTheirTerms)
     FreePrcln(&l);
 
     // Not a predicate stem, or no stem: not taken.
-    Reading noun({Morph(jsc("책"), PUMSA_NOUN)}, {});
+    const Mares *noun = reads({S(PUMSA_NOUN, "책")}, {});
     l = CreatePrcln();
-    EXPECT_EQ(CatchPtt_KscVerb(t.h, "", &noun.r, l), 0);
-    EXPECT_EQ(CatchPtt_KscVerb(t.h, nullptr, &r.r, l), 0);
+    EXPECT_EQ(CatchPtt_KscVerb(t.h, "", noun, l), 0);
+    EXPECT_EQ(CatchPtt_KscVerb(t.h, nullptr, r, l), 0);
     EXPECT_EQ(GetPrcln_LinkNum(l), 0);
     FreePrcln(&l);
 }
@@ -130,24 +128,27 @@ TEST(CatchPtt_KscVerb, LongStemsAndAuxiliariesGiveNoTerm)
 {
     Handle t;
     std::string g250(250, static_cast<char>(JSC_CHO_G)), g251(251, static_cast<char>(JSC_CHO_G));
-    Reading at({verb(g250, IRV_P).allo()}, {ending()}), past({verb(g251, IRV_NON)}, {ending()});
+    termfix::Readings reads;
+    const Mares *at = reads({verb(g250, IRV_P).allo()}, {ending()});
+    const Mares *past = reads({verb(g251, IRV_NON)}, {ending()});
     Terms got = termfix::caught(t.h, CatchPtt_KscVerb, at);
     ASSERT_EQ(got.size(), 1u) << "250 bytes are rebuilt";
     EXPECT_EQ(termfix::caught(t.h, CatchPtt_KscVerb, past), Terms{});
-    Reading aux({verb(jsc("먹"), IRV_NON)}, {Morph(g251, PUMSA_AUX), ending()});
+    const Mares *aux = reads({verb(jsc("먹"), IRV_NON)}, {SJ(PUMSA_AUX, g251), ending()});
     EXPECT_EQ(termfix::caught(t.h, CatchPtt_KscVerb, aux), Terms{T("먹다", 7)});
 }
 
-Morph aux(const std::string &jamo, int state)
+rulefix::Spec aux(const std::string &jamo, int state)
 {
-    return Morph(jamo, PUMSA_AUX).set("aux", SetMrcifAUXState, state);
+    return SJ(PUMSA_AUX, jamo).aux(state);
 }
 
 TEST(CatchPtt_KscVerb, AuxiliariesInTheirDictionaryForm)
 {
+    termfix::Readings reads;
     struct Case {
         const char *name;
-        Morph stem, aux;
+        rulefix::Spec stem, aux;
         const char *want; // the auxiliary term's word; nullptr for none
     } cases[] = {
         {"NON", verb(jsc("도오"), IRV_P).allo(), aux("\xA3" + jsc("주"), AUX_NON), "도와주다"},
@@ -172,7 +173,7 @@ TEST(CatchPtt_KscVerb, AuxiliariesInTheirDictionaryForm)
     };
     Handle t;
     for (const Case &c : cases) {
-        Reading r({c.stem}, {c.aux, ending()});
+        const Mares *r = reads({c.stem}, {c.aux, ending()});
         Terms got = termfix::caught(t.h, CatchPtt_KscVerb, r);
         ASSERT_FALSE(got.empty()) << c.name;
         Terms want{got.front()};
@@ -184,34 +185,35 @@ TEST(CatchPtt_KscVerb, AuxiliariesInTheirDictionaryForm)
 
 TEST(CatchPtt_KscExist, ExistentialsByState)
 {
+    termfix::Readings reads;
     auto exist = [](const std::string &jamo, int state) {
-        return Morph(jamo, PUMSA_EXIST).set("exist", SetMrcifExistState, state);
+        return SJ(PUMSA_EXIST, jamo).exist(state);
     };
     struct Case {
         const char *name;
-        Morph stem;
+        rulefix::Spec stem;
         Terms want;
     } cases[] = {
         {"있다", exist(jsc("있"), EXIST_ISS), {T("있다", 11)}},
         {"없다", exist(jsc("없"), EXIST_YEPS), {T("없다", 11)}},
         {"계시다, allomorph", exist(jsc("계") + "\x8B", EXIST_KIYESI).allo(), {T("계시다", 11)}},
         {"계시다", exist(jsc("계시"), EXIST_KIYESI), {T("계시다", 11)}},
-        {"no state", Morph(jsc("있"), PUMSA_EXIST), {}},
+        {"no state", S(PUMSA_EXIST, "있"), {}},
     };
     Handle t;
     for (const Case &c : cases) {
-        Reading r({c.stem}, {Morph(jsc("었"), PUMSA_PREFINAL), ending()});
+        const Mares *r = reads({c.stem}, {S(PUMSA_PREFINAL, "었"), ending()});
         EXPECT_EQ(termfix::caught(t.h, CatchPtt_KscExist, r), c.want) << c.name;
     }
-    Reading noun({Morph(jsc("책"), PUMSA_NOUN)}, {});
+    const Mares *noun = reads({S(PUMSA_NOUN, "책")}, {});
     Prcln *l = CreatePrcln();
-    EXPECT_EQ(CatchPtt_KscExist(t.h, "", &noun.r, l), 0);
+    EXPECT_EQ(CatchPtt_KscExist(t.h, "", noun, l), 0);
     FreePrcln(&l);
 }
 
-Morph suffix(const std::string &jamo, int state)
+rulefix::Spec suffix(const std::string &jamo, int state)
 {
-    return Morph(jamo, PUMSA_PSUFFIX).set("vsfix", SetMrcifVSFIXState, state);
+    return SJ(PUMSA_PSUFFIX, jamo).vsfix(state);
 }
 
 TEST(CatchPtt_JscVsf, SuffixFormsByStateAndAllomorph)
@@ -238,8 +240,8 @@ TEST(CatchPtt_JscVsf, SuffixFormsByStateAndAllomorph)
     };
     for (const Case &c : cases) {
         char out[PTT_FORM_SIZE];
-        Mrec *plain = suffix(jsc(c.word), c.state).make();
-        Mrec *allo = suffix(c.allo, c.state).allo().make();
+        Mrec *plain = rulefix::make(suffix(jsc(c.word), c.state));
+        Mrec *allo = rulefix::make(suffix(c.allo, c.state).allo());
         ASSERT_EQ(CatchPtt_JscVsf(plain, out, sizeof out), 1) << c.word;
         EXPECT_EQ(ksptest::jscText(out), c.plain) << c.word;
         ASSERT_EQ(CatchPtt_JscVsf(allo, out, sizeof out), 1) << c.word << ", allomorph";
@@ -271,10 +273,8 @@ TEST(CatchPtt_JscVsf, WritesOnlyWhatFitsAndWhatIsCut)
         {"no state", jsc("하"), 0, false, 256, -1},
     };
     for (const Case &c : cases) {
-        Morph m = c.state ? suffix(c.word, c.state) : Morph(c.word, PUMSA_PSUFFIX);
-        if (c.allo)
-            m.allo();
-        Mrec *rec = m.make();
+        rulefix::Spec m = c.state ? suffix(c.word, c.state) : SJ(PUMSA_PSUFFIX, c.word);
+        Mrec *rec = rulefix::make(c.allo ? m.allo() : m);
         std::vector<char> out(static_cast<size_t>(c.size) + 8, 'x'); // room to see a spill
         int got = CatchPtt_JscVsf(rec, out.data(), c.size);
         EXPECT_EQ(got, c.want >= 0 ? 1 : 0) << c.name;
@@ -283,7 +283,7 @@ TEST(CatchPtt_JscVsf, WritesOnlyWhatFitsAndWhatIsCut)
         EXPECT_EQ(out[static_cast<size_t>(c.size)], 'x') << c.name << ": written past the size";
         FreeMrec(&rec);
     }
-    Mrec *noun = Morph(jsc("하"), PUMSA_NOUN).make();
+    Mrec *noun = rulefix::make(S(PUMSA_NOUN, "하"));
     char out[8] = "x";
     EXPECT_EQ(CatchPtt_JscVsf(noun, out, sizeof out), 0);
     EXPECT_EQ(*out, '\0');
@@ -292,21 +292,22 @@ TEST(CatchPtt_JscVsf, WritesOnlyWhatFitsAndWhatIsCut)
     FreeMrec(&noun);
 }
 
-Morph noun(const char *utf8, int pumsa = PUMSA_NOUN)
+rulefix::Spec noun(const char *utf8, int pumsa = PUMSA_NOUN)
 {
-    return Morph(jsc(utf8), pumsa);
+    return S(pumsa, utf8);
 }
 
-Morph sp40()
+Rec sp40()
 {
-    return ending("게").set("sp40", SetMrcifSPCHK40TEREnd, 4);
+    return Rec(ending("게")).spchk40(4);
 }
 
 TEST(CatchPtt_KscVerbSfx, NounAndSuffixTerms)
 {
+    termfix::Readings reads;
     struct Case {
         const char *name;
-        std::vector<Morph> ci, fi;
+        std::vector<Rec> ci, fi;
         int preCatch, strict;
         Terms want;
     } cases[] = {
@@ -328,9 +329,7 @@ TEST(CatchPtt_KscVerbSfx, NounAndSuffixTerms)
         {"an ending with SPCHK40 without the noun", {noun("공부")}, {sp40()}, 0, 0, {}},
         {"strict: a one-syllable noun without the flag", {noun("일")},
          {suffix(jsc("하"), VSF_HA), ending()}, 1, 1, {T("일", 1)}},
-        {"strict: with the flag", {noun("일").set("vsf", [](Mrcif *m, int b) {
-                                       return SetMrcifVSFState(m, b, 1);
-                                   }, 128)},
+        {"strict: with the flag", {noun("일").flags(128)},
          {suffix(jsc("하"), VSF_HA), ending()}, 1, 1, {T("일", 1), T("일하다", 17)}},
         {"strict: 없다 always", {noun("일")}, {suffix(jsc("없"), VSF_EOBS), ending()}, 1, 1,
          {T("일", 1), T("일없다", 17)}},
@@ -345,51 +344,52 @@ TEST(CatchPtt_KscVerbSfx, NounAndSuffixTerms)
         Handle t;
         ASSERT_EQ(SetPtopt_PreCatchFromVsf(t.h, c.preCatch), 1);
         ASSERT_EQ(SetPtopt_VerbSfx_Strict(t.h, c.strict), 1);
-        Reading r(c.ci, c.fi);
+        const Mares *r = reads(c.ci, c.fi);
         EXPECT_EQ(termfix::caught(t.h, CatchPtt_KscVerbSfx, r), c.want) << c.name;
     }
     // The suffix state is the term's sub-state; 16 for an ending.
     Handle t;
-    Reading r({noun("공부")}, {suffix(jsc("되"), VSF_TOI), ending()});
-    Reading e({noun("공부")}, {sp40()});
-    for (const Reading *x : {&r, &e}) {
+    const Mares *r = reads({noun("공부")}, {suffix(jsc("되"), VSF_TOI), ending()});
+    const Mares *e = reads({noun("공부")}, {sp40()});
+    for (const Mares *x : {r, e}) {
         Prcln *l = CreatePrcln();
-        ASSERT_EQ(CatchPtt_KscVerbSfx(t.h, "", &x->r, l), 1);
+        ASSERT_EQ(CatchPtt_KscVerbSfx(t.h, "", x, l), 1);
         ASSERT_EQ(GetPrcln_LinkNum(l), 2);
-        EXPECT_EQ(GetPrcif_Pme(DragPrcln_Tail(l)), x == &r ? VSF_TOI : VSF_HA);
+        EXPECT_EQ(GetPrcif_Pme(DragPrcln_Tail(l)), x == r ? VSF_TOI : VSF_HA);
         FreePrcln(&l);
     }
     // Not taken without a suffix or an SPCHK40 ending first.
-    Reading none({noun("공부")}, {ending("를")});
+    const Mares *none = reads({noun("공부")}, {ending("를")});
     Prcln *l = CreatePrcln();
-    EXPECT_EQ(CatchPtt_KscVerbSfx(t.h, "", &none.r, l), 0);
+    EXPECT_EQ(CatchPtt_KscVerbSfx(t.h, "", none, l), 0);
     FreePrcln(&l);
 }
 
 TEST(CatchPtt_KscVerb, SuffixesFirstGoToTheSuffixCatcher)
 {
+    termfix::Readings reads;
     Handle t;
-    Morph flagged = verb(jsc("공부"), IRV_NON).set(
-        "vsf", [](Mrcif *m, int b) { return SetMrcifVSFState(m, b, 1); }, 128);
+    rulefix::Spec flagged = verb(jsc("공부"), IRV_NON).flags(128);
     // A stem with suffix flag 128 before an SPCHK40 ending: no term at all.
-    Reading spchk({flagged}, {sp40()});
+    const Mares *spchk = reads({flagged}, {sp40()});
     EXPECT_EQ(termfix::caught(t.h, CatchPtt_KscVerb, spchk), Terms{});
-    Reading plain({verb(jsc("먹"), IRV_NON)}, {sp40()});
+    const Mares *plain = reads({verb(jsc("먹"), IRV_NON)}, {sp40()});
     EXPECT_EQ(termfix::caught(t.h, CatchPtt_KscVerb, plain), Terms{T("먹다", 7)});
-    Reading sfx({verb(jsc("먹"), IRV_NON)}, {suffix(jsc("되"), VSF_TOI), ending()});
+    const Mares *sfx = reads({verb(jsc("먹"), IRV_NON)}, {suffix(jsc("되"), VSF_TOI), ending()});
     EXPECT_EQ(termfix::caught(t.h, CatchPtt_KscVerb, sfx), Terms{T("먹되다", 17)});
 }
 
 TEST(EnrollPtt_CpNounPrec, CompoundsUnderTheOptions)
 {
+    termfix::Readings reads;
     using Opts = std::vector<std::pair<int (*)(PttH *, int), int>>;
-    std::vector<Morph> abc = {noun("한국"), noun("전통"), noun("음식")};
-    std::vector<Morph> prefixed = {noun("신", PUMSA_PREFIX), noun("기술"), noun("들", PUMSA_SUFFIXNOUN)};
+    std::vector<Rec> abc = {noun("한국"), noun("전통"), noun("음식")};
+    std::vector<Rec> prefixed = {noun("신", PUMSA_PREFIX), noun("기술"), noun("들", PUMSA_SUFFIXNOUN)};
     const std::string unit = "분석어-복합-단위어", whole = "분석어-복합-단어",
                       comb = "분석어-복합-결합어";
     struct Case {
         const char *name;
-        std::vector<Morph> ci;
+        std::vector<Rec> ci;
         Opts opts;
         int wholeFlag;
         Terms want;
@@ -417,9 +417,9 @@ TEST(EnrollPtt_CpNounPrec, CompoundsUnderTheOptions)
         Handle t;
         for (const auto &[set, v] : c.opts)
             ASSERT_EQ(set(t.h, v), 1) << c.name;
-        Reading r(c.ci, {});
+        const Mares *r = reads(c.ci, {});
         Prcln *l = CreatePrcln();
-        EXPECT_EQ(EnrollPtt_CpNounPrec(t.h, l, &r.r, c.wholeFlag), 1) << c.name;
+        EXPECT_EQ(EnrollPtt_CpNounPrec(t.h, l, r, c.wholeFlag), 1) << c.name;
         EXPECT_EQ(termfix::texts(l), c.want) << c.name;
         FreePrcln(&l);
     }
@@ -427,31 +427,34 @@ TEST(EnrollPtt_CpNounPrec, CompoundsUnderTheOptions)
 
 TEST(CatchPtt_KscNonVerb, NounsAndCompounds)
 {
+    termfix::Readings reads;
     Handle t;
-    Reading one({noun("책")}, {ending("을")});
+    const Mares *one = reads({noun("책")}, {ending("을")});
     EXPECT_EQ(termfix::caught(t.h, CatchPtt_KscNonVerb, one), Terms{T("책", 1)});
-    Reading adverb({noun("정말", PUMSA_ADVERB)}, {});
+    const Mares *adverb = reads({noun("정말", PUMSA_ADVERB)}, {});
     EXPECT_EQ(termfix::caught(t.h, CatchPtt_KscNonVerb, adverb), Terms{T("정말", 6)});
-    Reading two({noun("한국"), noun("음식")}, {});
+    const Mares *two = reads({noun("한국"), noun("음식")}, {});
     EXPECT_EQ(termfix::caught(t.h, CatchPtt_KscNonVerb, two),
               Terms{T("한국", 1, "분석어-복합-단위어")});
-    Reading sfx({noun("공부")}, {suffix(jsc("하"), VSF_HA), ending()});
+    const Mares *sfx = reads({noun("공부")}, {suffix(jsc("하"), VSF_HA), ending()});
     EXPECT_EQ(termfix::caught(t.h, CatchPtt_KscNonVerb, sfx),
               (Terms{T("공부", 1), T("공부하다", 17)}));
-    Reading verbStem({verb(jsc("먹"), IRV_NON)}, {ending()});
+    const Mares *verbStem = reads({verb(jsc("먹"), IRV_NON)}, {ending()});
     Prcln *l = CreatePrcln();
-    EXPECT_EQ(CatchPtt_KscNonVerb(t.h, "", &verbStem.r, l), 0);
+    EXPECT_EQ(CatchPtt_KscNonVerb(t.h, "", verbStem, l), 0);
     FreePrcln(&l);
 }
 
 TEST(CatchPtt_KscThinkMrsln, MainAndShortGuesses)
 {
     // Guessed readings of 서울으로: 서울 | 으로, 서울으 | 로, 서울으로 (the stems).
-    auto guesses = [](std::vector<const char *> stems, bool lastGuessed = true) {
+    termfix::Readings reads;
+    auto guesses = [&reads](std::vector<const char *> stems, bool lastGuessed = true) {
         Mrsln *l = MakeMrsln_JscWord(jsc("서울으로").c_str());
         for (size_t i = 0; i < stems.size(); ++i) {
-            Reading r({noun(stems[i])}, {}, 0, i + 1 < stems.size() || lastGuessed ? 1 : 0);
-            EXPECT_EQ(AdoptMrsln_Mares(l, &r.r), 1);
+            bool guessed = i + 1 < stems.size() || lastGuessed;
+            const Mares *r = reads({noun(stems[i])}, {}, 0, guessed ? 1 : 0);
+            EXPECT_EQ(AdoptMrsln_Mares(l, r), 1);
         }
         return l;
     };
@@ -497,11 +500,12 @@ TEST(CatchPtt_KscAnalMrsln, DispatchesByStemUpToTheFirstGuess)
 {
     Handle t;
     Mrsln *m = MakeMrsln_JscWord(jsc("x").c_str());
-    Reading a({noun("책")}, {ending("을")}, 0), b({verb(jsc("걸"), IRV_T).allo()}, {ending()}, 0),
-        c({Morph(jsc("있"), PUMSA_EXIST).set("exist", SetMrcifExistState, EXIST_ISS)}, {ending()}, 0),
-        d({noun("추측")}, {}, 0, 1), e({noun("뒤")}, {}, 0);
-    for (const Reading *r : {&a, &b, &c, &d, &e})
-        ASSERT_EQ(AdoptMrsln_Mares(m, &r->r), 1);
+    termfix::Readings reads;
+    for (const Mares *r : {reads({noun("책")}, {ending("을")}, 0),
+                           reads({verb(jsc("걸"), IRV_T).allo()}, {ending()}, 0),
+                           reads({S(PUMSA_EXIST, "있").exist(EXIST_ISS)}, {ending()}, 0),
+                           reads({noun("추측")}, {}, 0, 1), reads({noun("뒤")}, {}, 0)})
+        ASSERT_EQ(AdoptMrsln_Mares(m, r), 1);
     Pgmopt f;
     InitPgmopt(&f);
     Prcln *l = CreatePrcln();
@@ -518,19 +522,20 @@ TEST(CatchPtt_KscAnalMrsln, DispatchesByStemUpToTheFirstGuess)
 
 TEST(IsValidPtt_Pgmopt, ReadingsByTheFeaturesOfTheirEndings)
 {
-    auto past = [] { return Morph(jsc("었"), PUMSA_PREFINAL).set("tense", SetMrcifGrmFuncType_Tense, 64); };
-    auto honor = [] { return Morph(jsc("시"), PUMSA_PREFINAL).set("honor", SetMrcifGrmFuncType_Honor, 1); };
-    auto quest = [] { return ending("니").set("ending", SetMrcifGrmFuncType_Ending, 3); };
-    auto adn = [] { return ending("ㄴ").set("adn", SetMrcifAdnominalTreType, 1); };
+    termfix::Readings reads;
+    auto past = [] { return S(PUMSA_PREFINAL, "었").tense(64); };
+    auto honor = [] { return S(PUMSA_PREFINAL, "시").honorFunc(1); };
+    auto quest = [] { return ending("니").endFunc(3); };
+    auto adn = [] { return ending("은").adnominal(); };
     struct Case {
         const char *name;
-        std::vector<Morph> fi;
+        std::vector<Rec> fi;
         int (*ask)(Pgmopt *, int); // nullptr: NormCheck 1
         int want;
     } cases[] = {
         {"no filter", {past()}, nullptr, 1},
         {"no function part", {}, SetPgmopt_T_Past_n, 1},
-        {"no ending", {Morph(jsc("을"), PUMSA_PARTICLE)}, SetPgmopt_T_Past_n, 1},
+        {"no ending", {S(PUMSA_PARTICLE, "을")}, SetPgmopt_T_Past_n, 1},
         {"the past asked for", {past(), ending()}, SetPgmopt_T_Past_n, 1},
         {"another past", {past(), ending()}, SetPgmopt_T_Past_d, 0},
         {"the past group", {past(), ending()}, SetPgmopt_Past, 1},
@@ -541,17 +546,17 @@ TEST(IsValidPtt_Pgmopt, ReadingsByTheFeaturesOfTheirEndings)
         {"adnominal missing", {quest()}, SetPgmopt_Adnominal, 0},
     };
     for (const Case &c : cases) {
-        Reading r({noun("가")}, c.fi);
+        const Mares *r = reads({noun("가")}, c.fi);
         Pgmopt f;
         InitPgmopt(&f);
         if (c.ask) {
             SetPgmopt_NormCheck(&f, 0);
             c.ask(&f, 1);
         }
-        EXPECT_EQ(IsValidPtt_Pgmopt(&r.r, &f), c.want) << c.name;
+        EXPECT_EQ(IsValidPtt_Pgmopt(r, &f), c.want) << c.name;
     }
-    Reading r({noun("가")}, {});
-    EXPECT_EQ(IsValidPtt_Pgmopt(&r.r, nullptr), 0);
+    const Mares *r = reads({noun("가")}, {});
+    EXPECT_EQ(IsValidPtt_Pgmopt(r, nullptr), 0);
     EXPECT_EQ(IsValidPtt_Pgmopt(nullptr, nullptr), 0);
 }
 
@@ -602,12 +607,14 @@ TEST(TunePrec_MultiState, DuplicatesByPartOfSpeech)
 // term, the verb's, with the verb's reading.
 TEST(CatchPtt_KscVerb, AnAuxiliaryTermMergesWithTheVerbsTerm)
 {
+    termfix::Readings reads;
     Handle t;
-    Reading asAux({verb(jsc("좋"), IRV_NON, PUMSA_ADJ)}, {aux(jsc("아하"), AUX_HA), ending()}, 1);
-    Reading asVerb({verb(jsc("좋아하"), IRV_NON)}, {ending()}, 2);
+    const Mares *asAux =
+        reads({verb(jsc("좋"), IRV_NON, PUMSA_ADJ)}, {aux(jsc("아하"), AUX_HA), ending()}, 1);
+    const Mares *asVerb = reads({verb(jsc("좋아하"), IRV_NON)}, {ending()}, 2);
     Prcln *l = CreatePrcln();
-    ASSERT_EQ(CatchPtt_KscVerb(t.h, "", &asAux.r, l), 1);
-    ASSERT_EQ(CatchPtt_KscVerb(t.h, "", &asVerb.r, l), 1);
+    ASSERT_EQ(CatchPtt_KscVerb(t.h, "", asAux, l), 1);
+    ASSERT_EQ(CatchPtt_KscVerb(t.h, "", asVerb, l), 1);
     EXPECT_EQ(termfix::texts(l), (Terms{T("좋다", 8), T("좋아하다", 7)}));
     EXPECT_EQ(GetPrec_MaID(DragPrcln_Tail(l)), 2);
     FreePrcln(&l);

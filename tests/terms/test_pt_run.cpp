@@ -8,8 +8,6 @@
 
 #include "analysis/ma_toc.h"
 #include "analysis/mr_mrsln.h"
-#include "dict/__conn_.h"
-#include "dict/__expn_.h"
 #include "kit/hgk_mem.h"
 #include "support/ksc.h"
 #include "term_fixture.h"
@@ -194,10 +192,7 @@ TEST(CatchPtt_KscVerb, HStateZeroLooksInTheBoundDictionary)
                                                  "동그렇 aux\n");
     ASSERT_NE(x.h, nullptr);
     auto stem = [](const std::string &jamo) {
-        return termfix::Morph(jamo, PUMSA_ADJ)
-            .set("irv", SetMrcifIrrVerbState, 80)
-            .allo()
-            .set("hallo", SetMrcifIRVHALLOState, 4);
+        return termfix::SJ(PUMSA_ADJ, jamo).irv(80).allo().hallo(4);
     };
     struct Case {
         const char *name;
@@ -208,8 +203,9 @@ TEST(CatchPtt_KscVerb, HStateZeroLooksInTheBoundDictionary)
         {"ㅏ before ㅓ", ksptest::jsc("동그") + "\x87", {T("동그랗다", 8)}},
         {"neither held", ksptest::jsc("노") + "\x87", {}},
     };
+    termfix::Readings reads;
     for (const Case &c : cases) {
-        termfix::Reading r({stem(c.stem)}, {termfix::Morph(ksptest::jsc("ㄴ"), PUMSA_ENDING)});
+        const Mares *r = reads({stem(c.stem)}, {termfix::S(PUMSA_ENDING, "은")});
         EXPECT_EQ(termfix::caught(x.h, CatchPtt_KscVerb, r), c.want) << c.name;
     }
 }
