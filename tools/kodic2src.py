@@ -96,7 +96,7 @@ COUNTER = {9, 24}                    # nouns that also count (개, 명, 시간)
 PRONOUN = {8, 19, 20, 21, 22, 23}
 NUMERAL = set(range(11, 19)) | set(range(26, 30))
 ADVERB = {67}
-FORBIDDEN = {31}                     # misspellings ko.dic refuses: left out
+FORBIDDEN = {31}                     # misspellings ko.dic refuses: non-standard words
 SKIPPED = {30, 32, 1, 5, 6, 7}       # digits, Latin letters, 들, forms of 이다
 INFLECTED = {2, 3, 4}                # the 어, ㄴ and ㄹ forms of predicates
 # Predicates in dictionary form: alias -> (part of speech, class). The class
@@ -144,6 +144,19 @@ SUFFIXES = [("하", "하다"), ("되", "되다"), ("스럽", "스럽다"), ("대
 # one of these predicates needs no record of its own for it.
 NOUN_SUFFIXES = ["시키", "당하", "받", "답", "있", "없"]
 
+# Nouns of ko.dic left out: words whose rare use as a noun would let common misspellings
+# read as a noun and a particle. The names of vowels, nouns of no other sense (아 for ㅏ:
+# 사아 read as 사 + 아, 에서 as 에 + 서), and units written after a number whose word is a
+# form of 하다 or 되다 (3할, 쌀 한 되: 할께 and 되요 read as 할 + 께, 되 + 요), and the
+# pronoun 이이 (this person) listed as a noun too (학생이이다 read as 학생 + 이이 + 다).
+LEFT_OUT = {"아", "어", "에", "와", "워", "웨", "으", "할", "되", "이이"}
+# Native roots of 하다 that hanja.txt holds as the reading of some rare Sino-Korean word
+# (조용 as 調用): roots, not nouns (조용을, 조용이 do not read). Roots that also take 대다 or
+# 거리다 (소곤, 웅성) are native by their shape.
+NATIVE_ROOTS = {"개운", "걸걸", "구수", "궁금", "답답", "대견", "대단", "매정", "서운", "선선",
+                "소담", "속상", "수월", "시시", "시원", "심심", "아슬", "아파", "앙상", "자옥",
+                "조용", "차분", "찬찬", "촉촉", "칠칠", "탄탄", "합죽", "허전", "흥건"}
+
 
 class Record:
     """One line of the source."""
@@ -171,7 +184,8 @@ class Record:
         return " ".join(parts)
 
 
-FIELD_ORDER = ["sound", "allo", "vsf", "ha", "esp", "exist", "irv", "etc", "hallo", "h", "vw"]
+FIELD_ORDER = ["sound", "allo", "vsf", "ha", "esp", "exist", "irv", "etc", "hallo", "h", "vw",
+               "nonstd"]
 
 
 # ---------------------------------------------------------------------------
@@ -364,9 +378,10 @@ def convert(entries, hanja):
     predicates = []           # (stem, pos, class)
     unflagged = []
     forms = []
+    misspelt = []
     for word, alias in entries:
         if alias in FORBIDDEN:
-            stats["skipped, misspellings"] += 1
+            misspelt.append(word)
             continue
         if alias in INFLECTED:
             forms.append(word)
@@ -376,6 +391,8 @@ def convert(entries, hanja):
             continue
         if alias in SKIPPED:
             stats["skipped, bound"] += 1
+        elif (alias in NOUN or alias in COUNTER) and word in LEFT_OUT:
+            stats["left out, rare nouns"] += 1
         elif alias in NOUN or alias in COUNTER:
             nouns.setdefault(word, set())
             if alias in COUNTER:
@@ -404,6 +421,10 @@ def convert(entries, hanja):
     stems = []
     for stem, pos, cls in predicates:
         carried = False
+        if cls == "shape" and stem.endswith("당하") and stem[:-2] in nouns and len(stem) > 3:
+            # X당하다 of a noun X (감금당하다): the suffix 당하다, not a root X당
+            stats["predicates of a noun and a suffix"] += 1
+            continue
         if cls == "shape" and stem not in EXISTENTIAL:
             for tail, name in SUFFIXES:
                 x = stem[:-len(tail)]
@@ -460,11 +481,14 @@ def convert(entries, hanja):
     for word, pos in loose:
         fields = suffix_fields(word, vsf, ha) if pos == "noun" else {}
         recs.append(Record(word, pos, sound=sound(word), **fields))
+    for word in misspelt:
+        recs.append(Record(word, misspelt_pos(word), sound=sound(word), nonstd=1))
+        stats["misspellings, non-standard"] += 1
     # roots: the other carriers; a Sino-Korean one (간단, 친절) is a noun
     for x in sorted(vsf):
         if x in carriers:
             continue
-        if x in hanja:
+        if x in hanja and x not in NATIVE_ROOTS and not vsf[x] & {"대다", "거리다"}:
             recs.append(Record(x, "noun", sound=sound(x), **suffix_fields(x, vsf, ha)))
             stats["Sino-Korean roots as nouns"] += 1
             continue
@@ -525,6 +549,16 @@ def unflagged_pos(word, numerals, nouns, hanja):
     return "interj"
 
 
+def misspelt_pos(word):
+    """Part of speech of a misspelling ko.dic refuses, which it lists without a class: the
+    -히 of an adverb in -이 (깨끗히), a word repeated (소근소근) and the interjection 아이구
+    are adverbs and an interjection, the rest nouns (몇일, 화일)."""
+    half = len(word) // 2
+    if word.endswith("히") or (len(word) % 2 == 0 and word[:half] == word[half:]):
+        return "adverb"
+    return "interj" if word == "아이구" else "noun"
+
+
 def compound_of(word, nouns):
     """Whether the word is two nouns or more of two syllables or more written
     together (one-syllable nouns would make a compound of almost anything)."""
@@ -561,9 +595,20 @@ HEADER = """\
 #   갖, 머물, which take no 아/어 ending); h, the ㅐ/ㅔ/ㅒ/ㅖ form of ㅎ변격; the altered
 #   stems (allo=1) that each class needs, below the basic stem.
 # - Nouns that ko.dic counts with (개, 명, 시간) are dependent nouns as well.
+# - Left out: ko.dic's nouns that are names of vowels (아, 어, 에, 와, 워, 웨, 으), the units
+#   할 and 되, and 이이, a pronoun, through which misspellings would read (사아, 할께, 되요,
+#   학생이이다). Native roots that hanja.txt holds as rare Sino-Korean words (조용, 소곤) are
+#   roots, not nouns; X당하다 of a noun X is the suffix 당하다.
+# - Homographs run in the order a reader takes them (homograph_rank in the converter): of
+#   a one-syllable word a determiner, then some stems (가, 하, 비), then a counter; some
+#   pronouns (우리) and most adverbs (모두, 안) before nouns; then nouns, dependent nouns,
+#   adverbs, pronouns, numerals, determiners, interjections, stems.
+# - The misspellings ko.dic refuses (몇일, 깨끗히, 화일) are non-standard words (nonstd=1),
+#   adverbs when they end in 히 or repeat themselves, else nouns (아이구 an interjection);
+#   data/ko/sub.src gives their standard forms.
 # - Defaults where the data says nothing: nouns, not dependent nouns; no compound limits;
 #   no special-pronoun state but for 나/내, 저/제, 너/네, 누구/누가; no adverb connection
-#   type; no non-standard or refined-term flag.
+#   type; no refined-term flag.
 """
 
 
@@ -575,8 +620,44 @@ FORMS_HEADER = """\
 """
 
 
+# The order of the homographs of a word, which the analyser tries in turn: first the one a
+# reader takes for the word alone, or before an ending that is also a particle. A word of one
+# syllable is a determiner first (이, 새, 한 파일), then a stem of PREDICATE_FIRST (가는,
+# 하는, 빈), then a counter (개, 번) but for the words of NOUN_FIRST (일, 색); the pronouns
+# of PRONOUN_FIRST come before nouns (우리가), and so do adverbs of two syllables or more
+# (모두, 먼저) but those of NOUN_FIRST (길이), and the one-syllable adverbs of ADVERB_FIRST
+# (안, 못). The rest runs as ko.dic's classes
+# are read: nouns, dependent nouns, adverbs, pronouns, numerals, determiners, interjections,
+# then the stems of verbs and adjectives.
+PREDICATE_FIRST = {"가", "기", "대", "두", "떼", "매", "먹", "보", "비", "사", "서", "세", "쉬",
+                   "오", "자", "재", "주", "지", "치", "켜", "타", "파", "하"}
+PRONOUN_FIRST = {"거", "귀하", "내", "댁", "본인", "아무", "우리", "이", "자기", "저", "제"}
+ADVERB_FIRST = {"갓", "다", "막", "못", "안", "왜", "좀", "참"}
+NOUN_FIRST = {"가위", "고리", "길이", "깊이", "높이", "대체", "사각", "사실", "색", "싱글", "일",
+              "일시"}
+RANK = {"noun": 5, "depnoun": 6, "adverb": 7, "pronoun": 8, "numeral": 9, "det": 10,
+        "interj": 11}
+
+
+def homograph_rank(rec):
+    word = rec.word
+    one = word is not None and len(word) == 1
+    if one and rec.pos == "det":
+        return 0
+    if rec.pos == "pronoun" and word in PRONOUN_FIRST:
+        return 1
+    if one and rec.pos in ("verb", "adj") and word in PREDICATE_FIRST:
+        return 2
+    if one and rec.pos == "depnoun" and word not in NOUN_FIRST:
+        return 3
+    if rec.pos == "adverb" and (word in ADVERB_FIRST or not one and word not in NOUN_FIRST):
+        return 4
+    return RANK.get(rec.pos, 12)
+
+
 def write_source(path, recs, sha, hanja_sha):
-    recs = sorted(recs, key=lambda r: r.key())   # stable: homographs keep their order
+    # stable: homographs of one rank keep their order
+    recs = sorted(recs, key=lambda r: (r.key(), homograph_rank(r)))
     with open(path, "w", encoding="utf-8") as f:
         f.write(HEADER.format(sha=sha, hanja=" and libhangul's hanja.txt" if hanja_sha else "",
                               hanja_sha="\n# hanja.txt: sha256 %s" % hanja_sha
