@@ -419,6 +419,10 @@ def convert(entries, hanja):
     vsf = collections.defaultdict(set)      # carrier -> suffixes
     ha = collections.defaultdict(set)       # carrier -> what 하다 makes
     stems = []
+    ry = {stem for stem, _, cls in predicates if cls == "르변격"}
+    form_set = set(forms)
+    predicates = [(stem, pos, compound_class(stem, cls, ry, form_set))
+                  for stem, pos, cls in predicates]
     for stem, pos, cls in predicates:
         carried = False
         if cls == "shape" and stem.endswith("당하") and stem[:-2] in nouns and len(stem) > 3:
@@ -516,6 +520,18 @@ def convert(entries, hanja):
     return out, forms, stats
 
 
+def compound_class(stem, cls, ry, forms):
+    """The class of a stem that ko.dic reads by its shape but that ends in a stem of 르변격
+    (떠오르 as 오르, 메마르 as 마르: 떠올라, 메말라; ry holds those stems), unless ko.dic
+    lists its regular 아/어 form among the forms (다다라 of 다다르)."""
+    if cls != "shape" or not stem.endswith("르") or len(stem) < 3:
+        return cls
+    if not any(stem[i:] in ry for i in range(1, len(stem) - 1)):
+        return cls
+    rest = stem[:-1]
+    return cls if rest + "라" in forms or rest + "러" in forms else "르변격"
+
+
 def suffix_fields(word, vsf, ha):
     """vsf and ha of a word that carries suffixes: ha names what 하다 makes,
     and is left out when it makes both (the rules then take either)."""
@@ -591,9 +607,10 @@ HEADER = """\
 #   forms in ㄴ and numerals are determiners, compounds of nouns and Sino-Korean words
 #   nouns, the rest interjections.
 # - Verbs and adjectives: irv, the irregular class, from ko.dic's class or from the stem's
-#   shape; etc, the sub-state of 기타변격; vw, the vowel harmony (none on the short stems
-#   갖, 머물, which take no 아/어 ending); h, the ㅐ/ㅔ/ㅒ/ㅖ form of ㅎ변격; the altered
-#   stems (allo=1) that each class needs, below the basic stem.
+#   shape, a compound that ends in a stem of 르변격 taking its class (떠오르 as 오르); etc,
+#   the sub-state of 기타변격; vw, the vowel harmony (none on the short stems 갖, 머물,
+#   which take no 아/어 ending); h, the ㅐ/ㅔ/ㅒ/ㅖ form of ㅎ변격; the altered stems
+#   (allo=1) that each class needs, below the basic stem.
 # - Nouns that ko.dic counts with (개, 명, 시간) are dependent nouns as well.
 # - Left out: ko.dic's nouns that are names of vowels (아, 어, 에, 와, 워, 웨, 으), the units
 #   할 and 되, and 이이, a pronoun, through which misspellings would read (사아, 할께, 되요,
