@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/_check.h"
 #include "analysis/ma_anal.h"
 #include "analysis/mr_mrsln.h"
 #include "support/ksc.h"
