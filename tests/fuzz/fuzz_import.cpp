@@ -1,6 +1,6 @@
 // A word list imported from its file into an in-memory dictionary, read as
 // KS C 5601 text and as jamo-code words: the records come sorted, as many as
-// the dictionary counts, and each is found by its word.
+// the dictionary counts, and each word is found at its first record.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -18,8 +18,9 @@ void checkRecords(const MdicH *h)
     for (const Mrec *r = DragMdicH_HeadMrec(h); r; r = DragMrec_Next(r), ++n) {
         kspfuzz::check(r->Word && *r->Word, "a record without a word");
         kspfuzz::check(!r->Next || CompMrec(r, r->Next) <= 0, "records out of order");
-        const Mrec *found = FindMdicH_Word(h, r->Word);
-        kspfuzz::check(found && std::string(found->Word) == r->Word, "a record not found");
+        // The look-up gives the first of the word's records.
+        if (!r->Prev || std::string(r->Prev->Word) != r->Word)
+            kspfuzz::check(FindMdicH_Word(h, r->Word) == r, "a record not found");
     }
     kspfuzz::check(n == GetMdicH_RecNum(h), "another count of records than the list's");
 }

@@ -1,6 +1,6 @@
 // A profile file read by section and key, its first section as well as the
 // dictionaries' one, then given to the checker's loader, which finds the
-// sample dictionaries beside it.
+// sample dictionaries beside it and a sample word list as "user.txt".
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -17,13 +17,14 @@ namespace {
 const char *const kSampleFiles[] = {"free.dic", "bnd.dic", "adsf.dic", "klsf.dic", "jlsf.dic",
                                     "sub.dic"};
 const char *const kKeys[] = {"FREE", "BND", "ADSF", "KLSF", "JLSF", "SUB", "PATH", "USERNUM",
-                             "USER1"};
+                             "USER1", "USER2"};
 
 void copySamples()
 {
     static const bool copied = [] {
         for (const char *f : kSampleFiles)
             kspfuzz::copyFile(std::string(KSP_SAMPLE_DIR "/") + f, f);
+        kspfuzz::copyFile(KSP_FUZZ_USERS, "user.txt");
         return true;
     }();
     (void)copied;
