@@ -1,10 +1,14 @@
-// The honorific form of a word: analysed, then each reading given to the generator.
+// The honorific form of a word: analysed, then each reading given to the generator; and the outcome of a find and
+// replace.
 #include "honorific_text.h"
 
 #include "analysis/ma_anal.h"
 #include "analysis/mr_mrsln.h"
 #include "phrase/_phr_sub.h"
 #include "phrase/_phr_vsf.h"
+#include "phrase/phr_find.h"
+#include "phrase/phr_msg.h"
+#include "phrase/phr_phrh.h"
 #include "reading_text.h"
 #include "textconv.h"
 
@@ -35,6 +39,23 @@ std::string honorificText(MrpH *h, const std::string &utf8Word)
     }
     FreeMrsln(&readings);
     return form;
+}
+
+std::string replaceText(PhrH *h, const std::string &utf8Find, const std::string &utf8Text)
+{
+    std::string find, text;
+    if (!h || !utf8ToKsc(utf8Find, &find) || !utf8ToKsc(utf8Text, &text))
+        return "?";
+    ReplacePhr_String(text.c_str(), find.c_str(), h);
+    const char *ksc = DragStrnInfo_PhrIDPhrStrn(GetPhrH_Prfrid(h));
+    std::string status;
+    if (!ksc || !kscToUtf8(ksc, &status))
+        status = "-";
+    for (size_t at = 0; (at = status.find('\n', at)) != std::string::npos; at += 2)
+        status.replace(at, 1, "\\n");
+    const char *form = DragPhrH_CorrectString(h);
+    return std::to_string(GetPhrH_Fpos(h)) + "\t" + std::to_string(GetPhrH_Flen(h)) + "\t" +
+           (form ? wordText(form) : "-") + "\t" + status;
 }
 
 } // namespace ksphost

@@ -1,11 +1,12 @@
 // kspcheck: checks the words of UTF-8 text with the spell-checker service,
 // loaded as the suite loads it, or shows the analyser's readings of them,
-// their honorific forms, the grammar checker's findings on the text or its
-// index terms.
+// their honorific forms, the honorific find and replace of a predicate in a
+// text, the grammar checker's findings on the text or its index terms.
 //
 //   kspcheck [-d DIR] [-a | -l] [FILE...]
 //   kspcheck --analyse [-d DIR] [FILE...]
 //   kspcheck --honorific [-d DIR] [FILE...]
+//   kspcheck --honorific-replace [-d DIR] [FILE...]
 //   kspcheck --grammar [-d DIR] [FILE...]
 //   kspcheck --terms [-d DIR] [FILE...]
 //
@@ -35,6 +36,7 @@
 #include "host_control.h"
 #include "honorific_text.h"
 #include "host_paths.h"
+#include "phrase/phr_phrh.h"
 #include "lingu.h"
 #include "reading_text.h"
 #include "term_text.h"
@@ -52,13 +54,14 @@ namespace {
 const char kUsage[] = "usage: kspcheck [-d DIR] [-a | -l] [FILE...]\n"
                       "       kspcheck --analyse [-d DIR] [FILE...]\n"
                       "       kspcheck --honorific [-d DIR] [FILE...]\n"
+                      "       kspcheck --honorific-replace [-d DIR] [FILE...]\n"
                       "       kspcheck --grammar [-d DIR] [FILE...]\n"
                       "       kspcheck --terms [-d DIR] [FILE...]\n";
 
 // The answer line that opens the pipe protocol.
 const char kPipeBanner[] = "@(#) International Ispell Version 3.2.06 (but really kspcheck)";
 
-enum class Mode { Check, List, Pipe, Analyse, Honorific, Grammar, Terms };
+enum class Mode { Check, List, Pipe, Analyse, Honorific, HonorificReplace, Grammar, Terms };
 
 struct Options {
     Mode mode = Mode::Check;
@@ -348,6 +351,32 @@ bool honorific(const Options &o)
     return read;
 }
 
+// --honorific-replace: of each line with a tab, the find word before it and
+// the text after it (up to another tab), each followed by a tab, then the
+// outcome of replacing the find word's honorific form in the text; one
+// handle throughout. The dictionaries are those the profile's PATH names.
+bool honorificReplace(const Options &o)
+{
+    std::string profile = o.dir + "/kspprof.ini";
+    PhrH *h = LoadPhrH(profile.c_str());
+    if (!h) {
+        std::fprintf(stderr, "kspcheck: cannot open the dictionaries of %s\n", profile.c_str());
+        return false;
+    }
+    bool read = eachLine(o.files, [&](std::string_view line) {
+        size_t tab = line.find('\t');
+        if (tab == std::string_view::npos)
+            return;
+        std::string find(line.substr(0, tab));
+        std::string_view rest = line.substr(tab + 1);
+        std::string text(rest.substr(0, rest.find('\t')));
+        std::printf("%s\t%s\t%s\n", find.c_str(), text.c_str(),
+                    ksphost::replaceText(h, find, text).c_str());
+    });
+    FreePhrH(&h);
+    return read;
+}
+
 // --grammar: the first field of each line (up to a tab), a tab and the
 // grammar checker's findings on it or "-", one checker handle with every
 // grammar option on throughout; an empty field gives nothing.
@@ -404,10 +433,11 @@ bool parse(int argc, char **argv, Options *o)
 {
     static const option kLong[] = {{"analyse", no_argument, nullptr, 'A'},
                                    {"honorific", no_argument, nullptr, 'H'},
+                                   {"honorific-replace", no_argument, nullptr, 'R'},
                                    {"grammar", no_argument, nullptr, 'G'},
                                    {"terms", no_argument, nullptr, 'T'}, {}};
-    bool pipe = false, list = false, analyse = false, honorific = false, grammar = false,
-         terms = false;
+    bool pipe = false, list = false, analyse = false, honorific = false, replace = false,
+         grammar = false, terms = false;
     int c;
     while ((c = getopt_long(argc, argv, "d:al", kLong, nullptr)) != -1) {
         switch (c) {
@@ -426,6 +456,9 @@ bool parse(int argc, char **argv, Options *o)
         case 'H':
             honorific = true;
             break;
+        case 'R':
+            replace = true;
+            break;
         case 'G':
             grammar = true;
             break;
@@ -436,15 +469,16 @@ bool parse(int argc, char **argv, Options *o)
             return false;
         }
     }
-    if (pipe + list + analyse + honorific + grammar + terms > 1) {
-        std::fprintf(stderr, "kspcheck: -a, -l, --analyse, --honorific, --grammar and --terms "
-                             "exclude each other\n");
+    if (pipe + list + analyse + honorific + replace + grammar + terms > 1) {
+        std::fprintf(stderr, "kspcheck: -a, -l, --analyse, --honorific, --honorific-replace, "
+                             "--grammar and --terms exclude each other\n");
         return false;
     }
     o->mode = pipe        ? Mode::Pipe
               : list      ? Mode::List
               : analyse   ? Mode::Analyse
               : honorific ? Mode::Honorific
+              : replace   ? Mode::HonorificReplace
               : grammar   ? Mode::Grammar
               : terms     ? Mode::Terms
                           : Mode::Check;
@@ -472,6 +506,8 @@ int main(int argc, char **argv)
         return analyse(o) ? 0 : 1;
     if (o.mode == Mode::Honorific)
         return honorific(o) ? 0 : 1;
+    if (o.mode == Mode::HonorificReplace)
+        return honorificReplace(o) ? 0 : 1;
     if (o.mode == Mode::Grammar)
         return grammar(o) ? 0 : 1;
     if (o.mode == Mode::Terms)
