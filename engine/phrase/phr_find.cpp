@@ -179,6 +179,19 @@ int wantedSound(const Mrec *particle, int s)
     return 0;
 }
 
+// The start of a particle re-attachment: the last replacement cleared, then
+// an empty text or a split that leaves nothing after it refused.
+bool splitTaken(PhrH *h, const char *text, int n)
+{
+    ResetPhrH_ReplaceResInfo(h);
+    int len = HGStrLen(text);
+    if (len == 0)
+        return fail(h, PHRID_FIND_EMPTY);
+    if (n < 1 || n >= len)
+        return fail(h, PHRID_PARAM);
+    return true;
+}
+
 // Whether the first n bytes of a KS C 5601 text are whole characters.
 bool onBoundary(const char *ksc, int n)
 {
@@ -390,14 +403,8 @@ Mrec *LookupPhr_RepMrec(PhrH *h, const Prec *p)
 
 int ReplacePhr_JscWordConnect(const char *jsc, int n, PhrH *h)
 {
-    if (!jsc || !h)
+    if (!jsc || !h || !splitTaken(h, jsc, n))
         return 0;
-    ResetPhrH_ReplaceResInfo(h);
-    int len = HGStrLen(jsc);
-    if (len == 0)
-        return fail(h, PHRID_FIND_EMPTY);
-    if (n < 1 || n >= len)
-        return fail(h, PHRID_PARAM);
     char *front = HGStrNDup(jsc, n);
     if (!front)
         return fail(h, PHRID_STATE);
@@ -418,14 +425,8 @@ int ReplacePhr_JscWordConnect(const char *jsc, int n, PhrH *h)
 
 int ReplacePhr_KscWordConnect(const char *ksc, int n, PhrH *h)
 {
-    if (!ksc || !h)
+    if (!ksc || !h || !splitTaken(h, ksc, n))
         return 0;
-    ResetPhrH_ReplaceResInfo(h);
-    int len = HGStrLen(ksc);
-    if (len == 0)
-        return fail(h, PHRID_FIND_EMPTY);
-    if (n < 1 || n >= len)
-        return fail(h, PHRID_PARAM);
     char *front = onBoundary(ksc, n) ? HGStrNDup(ksc, n) : nullptr;
     char *jscFront = front ? MakeKsc2Jsc(front) : nullptr;
     char *jsc = jscFront ? MakeKsc2Jsc(ksc) : nullptr;

@@ -37,11 +37,7 @@ int InitPhrNaut(PhrNaut *n)
 
 int InitPhrNaut_Link(PhrNaut *n)
 {
-    if (!n)
-        return 0;
-    n->Prev = nullptr;
-    n->Next = nullptr;
-    return 1;
+    return SpInitLink(n);
 }
 
 int FreePhrNaut(PhrNaut **pn)
@@ -64,12 +60,7 @@ PhrNatln *CreatePhrNatln()
 
 int InitPhrNatln(PhrNatln *l)
 {
-    if (!l)
-        return 0;
-    l->LinkNum = 0;
-    l->Head = nullptr;
-    l->Tail = nullptr;
-    return 1;
+    return SpInitList(l);
 }
 
 int FreePhrNatln(PhrNatln **pl)
