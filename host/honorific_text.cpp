@@ -2,8 +2,12 @@
 // replace.
 #include "honorific_text.h"
 
+#include <vector>
+
 #include "analysis/ma_anal.h"
 #include "analysis/mr_mrsln.h"
+#include "codes/_js2ks.h"
+#include "kit/hgk_str.h"
 #include "phrase/_phr_sub.h"
 #include "phrase/_phr_vsf.h"
 #include "phrase/phr_find.h"
@@ -47,15 +51,21 @@ std::string replaceText(PhrH *h, const std::string &utf8Find, const std::string 
     if (!h || !utf8ToKsc(utf8Find, &find) || !utf8ToKsc(utf8Text, &text))
         return "?";
     ReplacePhr_String(text.c_str(), find.c_str(), h);
-    const char *ksc = DragStrnInfo_PhrIDPhrStrn(GetPhrH_Prfrid(h));
+    const char *message = DragStrnInfo_PhrIDPhrStrn(GetPhrH_Prfrid(h));
     std::string status;
-    if (!ksc || !kscToUtf8(ksc, &status))
+    if (!message || !kscToUtf8(message, &status))
         status = "-";
     for (size_t at = 0; (at = status.find('\n', at)) != std::string::npos; at += 2)
         status.replace(at, 1, "\\n");
-    const char *form = DragPhrH_CorrectString(h);
+    // The caller's conversion: at most two bytes of text for each byte of the form.
+    std::string form = "-";
+    const char *jsc = DragPhrH_CorrectString(h);
+    std::vector<char> out(2 * static_cast<size_t>(HGStrLen(jsc)) + 1);
+    if (jsc && (HGJSC2KSC_N(jsc, out.data(), static_cast<int>(out.size())) < 1 ||
+                !kscToUtf8(out.data(), &form)))
+        form = "?";
     return std::to_string(GetPhrH_Fpos(h)) + "\t" + std::to_string(GetPhrH_Flen(h)) + "\t" +
-           (form ? wordText(form) : "-") + "\t" + status;
+           form + "\t" + status;
 }
 
 } // namespace ksphost
