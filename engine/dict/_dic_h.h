@@ -11,6 +11,7 @@
 #include "text/filt_uic.h"
 
 struct MdicFkey;
+struct MdicLook;
 
 constexpr int MDIC_HEAD_SIZE = 1252;
 constexpr int MDIC_DISCRIPTION_SIZE = 256;
@@ -76,6 +77,8 @@ struct MdicH {
     int CpMrcifNum;
     char *CpWordData;    // CpWordNum pieces of MDIC_CPWORD_SIZE bytes
     char *CpMrcifData;   // CpMrcifNum entries of MDIC_CPMRCIF_SIZE bytes
+    struct MdicLook *Look; // look-ups on disk answered before (dict/_mr_look.h)
+    int LookRefused;       // 1 once the cache could not be made
 };
 
 // The check string of a morpheme dictionary file (KS C 5601).

@@ -20,6 +20,7 @@
 #include "dict/_dic_mem.h"
 #include "dict/_dic_rd.h"
 #include "dict/_mr_fkey.h"
+#include "dict/_mr_look.h"
 #include "dict/_mr_pos.h"
 #include "dict/_mrrd_h.h"
 #include "dict/rd_file.h"
@@ -271,12 +272,17 @@ inline void DicInitOwn(MsdicH *) {}
 
 inline void DicFreeOwn(MdicH *h)
 {
+    FreeMdicLook(h);
     HGMemFree(h->CpWordData);
     HGMemFree(h->CpMrcifData);
     h->CpWordData = nullptr;
     h->CpMrcifData = nullptr;
 }
 inline void DicFreeOwn(MsdicH *) {}
+
+// The records in memory change: the answers kept of look-ups on disk go.
+inline void DicForget(MdicH *h) { ForgetMdicLook(h); }
+inline void DicForget(MsdicH *) {}
 
 // Header bytes 996..1023 of a morpheme dictionary; a substitution
 // dictionary reads nothing from 996 on.
@@ -405,6 +411,7 @@ int DicInitRecs(H *h)
     h->TopRec = nullptr;
     DicHead(h) = nullptr;
     DicTail(h) = nullptr;
+    DicForget(h);
     return 1;
 }
 
@@ -611,6 +618,7 @@ int DicAdd(H *h, DicRec<H> *rec)
 {
     if (!h || !rec)
         return 0;
+    DicForget(h);
     DicInitLinkInfo(rec);
     DicOwner(rec) = h;
     if (!h->TopRec) {
@@ -709,6 +717,7 @@ int DicUnlink(H *h, DicRec<H> *rec)
 {
     if (!h || !rec || !h->TopRec || !DicInTree(h, rec))
         return 0;
+    DicForget(h);
     if (!rec->Left) {
         DicReplaceChild(h, rec, rec->Right);
     } else if (!rec->Right) {
@@ -897,10 +906,12 @@ DicRec<H> *DicPreload(H *h, const char *word, DicRec<H> *rec, int i, int dir)
     }
 }
 
-// First record of the word's run, the run loaded both ways.
+// First record of the word's run, the run loaded both ways; NULL when it is
+// absent, or when a record cannot be read, which sets *failed.
 template <typename H>
-DicRec<H> *DicFindOnDisk(H *h, const char *word)
+DicRec<H> *DicFindOnDisk(H *h, const char *word, bool *failed)
 {
+    *failed = false;
     if (!h || !word || h->RecNum < 1 || !h->MdicFkey)
         return nullptr;
     DicRec<H> *cur = DicRootOf(h);
@@ -920,9 +931,10 @@ DicRec<H> *DicFindOnDisk(H *h, const char *word)
         mid = lo + (hi - lo) / 2;
         cur = DicStepTo(h, cur, mid, right);
     }
-    if (!cur || !DicPreload(h, word, cur, mid, 1))
-        return nullptr;
-    return DicPreload(h, word, cur, mid, 0);
+    DicRec<H> *first = cur && DicPreload(h, word, cur, mid, 1) ? DicPreload(h, word, cur, mid, 0)
+                                                               : nullptr;
+    *failed = !first;
+    return first;
 }
 
 template <typename H>

@@ -137,5 +137,17 @@ Mrec *PreloadMdicH_Fkey(MdicH *h, const char *word, Mrec *rec, int i, int dir)
     return DicPreload(h, word, rec, i, dir);
 }
 
-Mrec *FindMdicH_FkeyWord(MdicH *h, const char *word) { return DicFindOnDisk(h, word); }
+Mrec *FindMdicH_FkeyWord(MdicH *h, const char *word)
+{
+    if (!h || !word || h->RecNum < 1 || !h->MdicFkey)
+        return nullptr;
+    bool hit = false, failed = false;
+    MdicLookSlot *slot = SlotMdicLook(h, word, &hit);
+    if (hit)
+        return slot->Rec;
+    Mrec *rec = DicFindOnDisk(h, word, &failed);
+    if (slot && !failed)
+        FillMdicLook(h, slot, word, rec);
+    return rec;
+}
 int CheckMdicH_FkeyValid(const MdicH *h) { return DicCheckValid(h); }

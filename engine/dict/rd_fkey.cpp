@@ -15,7 +15,11 @@ Msrec *PreloadMsdicH_Fkey(MsdicH *h, const char *word, Msrec *rec, int i, int di
     return DicPreload(h, word, rec, i, dir);
 }
 
-Msrec *FindMsdicH_FkeyWord(MsdicH *h, const char *word) { return DicFindOnDisk(h, word); }
+Msrec *FindMsdicH_FkeyWord(MsdicH *h, const char *word)
+{
+    bool failed = false;
+    return DicFindOnDisk(h, word, &failed);
+}
 
 Msrec *FindMsdicH_FkeyWordAndSbst(MsdicH *h, const char *word, int sbst)
 {

@@ -1,4 +1,5 @@
 // Look-ups through the record-position index in both layouts: what they load, find and order.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "dict/_dic_mem.h"
 #include "dict/_dic_rd.h"
 #include "dict/_mr_fkey.h"
+#include "kit/hgk_mem.h"
 #include "support/dicfile.h"
 #include "support/ksc.h"
 #include "support/jamo.h"
@@ -88,6 +90,36 @@ TEST(FindMdicH_FkeyWord, LoadsOnlyTheRecordsOnItsPaths)
         EXPECT_EQ(FindMdicH_Word(h, wordOf(9, 15).c_str())->LocPos, 9);
         FreeMdicH(&h);
     }
+}
+
+// A look-up answers as the file does, whatever was asked before: a read that failed is
+// tried again, and a record taken out of the dictionary is no answer any more.
+TEST(FindMdicH_FkeyWord, AnswersAfterAFailedReadAndARemovedRecord)
+{
+    ksptest::TempDir dir;
+    MdicH *h = OpenMdicH(writeDic(dir.file("15.dic"), withRun(15, 9, 12)).c_str());
+    ASSERT_NE(h, nullptr);
+    ASSERT_NE(FindMdicH_FkeyWord(h, wordOf(3, 15).c_str()), nullptr);
+    EXPECT_EQ(FindMdicH_FkeyWord(h, wordOf(14, 15).c_str() + 1), nullptr) << "a miss";
+
+    testing::internal::CaptureStdout();
+    HGMemFailAfter(0);
+    Mrec *r = FindMdicH_FkeyWord(h, wordOf(9, 15).c_str());
+    HGMemFailAfter(-1);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(r, nullptr) << "the records of its path could not be read";
+    r = FindMdicH_FkeyWord(h, wordOf(9, 15).c_str());
+    ASSERT_NE(r, nullptr) << "read again";
+    EXPECT_EQ(r->LocPos, 9);
+
+    Mrec *gone = r;
+    ASSERT_EQ(DelMdicH_Mrec(h, &gone), 1);
+    r = FindMdicH_FkeyWord(h, wordOf(9, 15).c_str());
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->Word, wordOf(9, 15)) << "a record of the list, not the one freed";
+    std::vector<int> got = loaded(h);
+    EXPECT_NE(std::find(got.begin(), got.end(), r->LocPos), got.end());
+    FreeMdicH(&h);
 }
 
 TEST(FindMdicH_FkeyWord, FindsRecordsOfTheSecondIndexBlock)

@@ -1,0 +1,44 @@
+// A bounded cache of a dictionary's look-ups on disk, held by its handle: a
+// word's first record, or its absence, as the last look-up of the word found
+// it. Records loaded from the file stay and never move, so an answer holds
+// until the records in memory change; whoever adds, removes or frees records
+// forgets the cache. A look-up that failed to read is never kept.
+#ifndef KSP_DICT__MR_LOOK_H
+#define KSP_DICT__MR_LOOK_H
+
+#include <cstdint>
+
+struct Mrec;
+struct MdicH;
+
+constexpr int MDIC_LOOK_SLOTS = 8192; // a power of two
+constexpr int MDIC_LOOK_WORD = 47;    // longer words are not kept
+
+// 64 bytes: a slot fills one cache line.
+struct MdicLookSlot {
+    Mrec *Rec; // NULL for a word that is absent
+    uint32_t Hash;
+    uint32_t Age;      // the cache's age when filled
+    unsigned char Len; // 0: empty
+    char Word[MDIC_LOOK_WORD];
+};
+
+static_assert(sizeof(MdicLookSlot) == 64, "a slot is one cache line");
+
+// Forgetting ages the cache: a slot of another age is empty.
+struct MdicLook {
+    uint32_t Age;
+    MdicLookSlot Slot[MDIC_LOOK_SLOTS];
+};
+
+// The slot the word goes in, the cache made on first use; NULL for a word
+// that is empty or too long, or when the cache cannot be made (the handle
+// then goes on without one). *hit says whether it holds the word.
+MdicLookSlot *SlotMdicLook(MdicH *h, const char *word, bool *hit);
+// Keeps rec (NULL: absent) as the answer for word in its slot.
+void FillMdicLook(MdicH *h, MdicLookSlot *s, const char *word, Mrec *rec);
+// Every answer forgotten; the cache stays.
+void ForgetMdicLook(MdicH *h);
+void FreeMdicLook(MdicH *h);
+
+#endif
