@@ -21,25 +21,105 @@ bool failThisOne()
     --g_failAfter;
     return false;
 }
+
+// 치명적인 메모리 오류\n메모리가 부족합니다. / 컴퓨터 사용환경 확인
+void outOfMemory()
+{
+    HGMsgConBox("\xc4\xa1\xb8\xed\xc0\xfb\xc0\xce \xb8\xde\xb8\xf0\xb8\xae \xbf\xc0\xb7\xf9\n"
+                "\xb8\xde\xb8\xf0\xb8\xae\xb0\xa1 \xba\xce\xc1\xb7\xc7\xd5\xb4\xcf\xb4\xd9.",
+                "\xc4\xc4\xc7\xbb\xc5\xcd \xbb\xe7\xbf\xeb\xc8\xaf\xb0\xe6 \xc8\xae\xc0\xce", 0);
+}
+
+#ifdef KSP_NO_FREE_LIST
+// Every block straight from the system, for the sanitizers to watch.
+void *allocate(unsigned int size)
+{
+    // calloc(0) may answer NULL; a block of one byte keeps that from reading
+    // as an allocation failure.
+    return std::calloc(size ? size : 1, 1);
+}
+
+void release(void *p)
+{
+    std::free(p);
+}
+#else
+// Small blocks freed are kept, per thread, for the next allocation of their
+// class: a header before each block names its class (0: not kept).
+constexpr unsigned int kStep = 16;    // the classes' sizes step by this
+constexpr unsigned int kClasses = 16; // blocks of up to 256 bytes are kept
+constexpr unsigned int kKeep = 1024;  // at most this many per class
+
+struct alignas(16) Head {
+    unsigned int cls;
+};
+static_assert(sizeof(Head) == 16, "blocks stay 16-aligned");
+
+struct Kept {
+    Kept *next;
+};
+
+struct Lists {
+    Kept *head[kClasses];
+    unsigned int count[kClasses];
+};
+thread_local Lists t_lists;
+
+void *allocate(unsigned int size)
+{
+    const unsigned int n = size ? size : 1;
+    const unsigned int cls = (n + kStep - 1) / kStep;
+    if (cls > kClasses) {
+        Head *h = static_cast<Head *>(std::calloc(1, sizeof(Head) + n));
+        if (!h)
+            return nullptr;
+        h->cls = 0;
+        return h + 1;
+    }
+    Lists &l = t_lists;
+    if (Kept *k = l.head[cls - 1]) {
+        l.head[cls - 1] = k->next;
+        --l.count[cls - 1];
+        return std::memset(k, 0, n);
+    }
+    Head *h = static_cast<Head *>(std::malloc(sizeof(Head) + cls * kStep));
+    if (!h)
+        return nullptr;
+    h->cls = cls;
+    return std::memset(h + 1, 0, n);
+}
+
+void release(void *p)
+{
+    if (!p)
+        return;
+    Head *h = static_cast<Head *>(p) - 1;
+    const unsigned int cls = h->cls;
+    Lists &l = t_lists;
+    if (cls == 0 || l.count[cls - 1] >= kKeep) {
+        std::free(h);
+        return;
+    }
+    Kept *k = static_cast<Kept *>(p);
+    k->next = l.head[cls - 1];
+    l.head[cls - 1] = k;
+    ++l.count[cls - 1];
+}
+#endif
 } // namespace
 
 void *HGMemAlloc(unsigned int size)
 {
     ++g_allocCount;
-    // calloc(0) may answer NULL; a block of one byte keeps that from reading
-    // as an allocation failure.
-    void *p = failThisOne() ? nullptr : std::calloc(size ? size : 1, 1);
+    void *p = failThisOne() ? nullptr : allocate(size);
     if (!p)
-        // 치명적인 메모리 오류\n메모리가 부족합니다. / 컴퓨터 사용환경 확인
-        HGMsgConBox("\xc4\xa1\xb8\xed\xc0\xfb\xc0\xce \xb8\xde\xb8\xf0\xb8\xae \xbf\xc0\xb7\xf9\n"
-                    "\xb8\xde\xb8\xf0\xb8\xae\xb0\xa1 \xba\xce\xc1\xb7\xc7\xd5\xb4\xcf\xb4\xd9.",
-                    "\xc4\xc4\xc7\xbb\xc5\xcd \xbb\xe7\xbf\xeb\xc8\xaf\xb0\xe6 \xc8\xae\xc0\xce", 0);
+        outOfMemory();
     return p;
 }
 
 void HGMemFree(void *p)
 {
-    std::free(p);
+    release(p);
 }
 
 void *HGMemSet(void *p, int c, size_t n)
