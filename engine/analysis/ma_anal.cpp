@@ -134,21 +134,25 @@ int cpSplits(MrpH *h, const char *w, bool laterFirst, bool laterSecond, Split *o
     if (!GetMaopt_CpNoun_Inc(o))
         return 0;
     int len = HGStrLen(w);
-    if (len < CP_MIN_LEN || len > CP_MAX_LEN || GetJscSyllableNum(w) < 3)
+    if (len < CP_MIN_LEN || len > CP_MAX_LEN)
+        return 0;
+    // The units of every head and tail, counted once.
+    int heads[CP_MAX_LEN + 1], tails[CP_MAX_LEN + 1];
+    if (GetJscSyllableNums(w, heads, tails, CP_MAX_LEN + 1) != len || heads[len] < 3)
         return 0;
     bool sfnUse = GetMaopt_SfnSpcType_Exc(o) != 1;
     char head[CP_MAX_LEN + 1];
     int found = 0;
     for (int hl = len - 2; hl >= 4 && found < want; --hl) {
         copyHead(head, sizeof head, w, hl);
-        if (GetJscSyllableNum(head) < 2 && !HGIsPerfectNonHngJaso(head))
+        if (heads[hl] < 2 && !HGIsPerfectNonHngJaso(head))
             break;
         bool later = found == 0 ? laterFirst : laterSecond;
         Mrec *noun = ControlIDNoun(FindFreeWord_JscSingle(h, head));
         if (!noun || IsMrcifCpNounLimit(noun, 2) || (later && IsMrcifCpNounLimit(noun, 1)))
             continue;
         const char *t = w + hl;
-        int ts = GetJscSyllableNum(t);
+        int ts = tails[hl] != -1 ? tails[hl] : GetJscSyllableNum(t);
         if (ts == 0)
             break;
         if (ts == 1) {
@@ -477,13 +481,10 @@ int AnalMrp_JscHng_MultiAdverb(MrpH *h, Mrsln *out, Mares *cand, const char *jsc
     return AdoptMrsln_Mares(out, cand);
 }
 
-int AnalMrp_JscHng(MrpH *h, const char *jsc, Mrsln **out)
+namespace {
+// AnalMrp_JscHng after its tests of the word.
+int analyseWord(MrpH *h, const char *jsc, Mrsln **out)
 {
-    if (!out)
-        return 0;
-    FreeMrsln(out);
-    if (!h || !jsc || !*jsc || IsIncJscHngEach(jsc))
-        return 0;
     int len = HGStrLen(jsc);
     Mrsln *list = MakeMrsln_JscWord(jsc);
     char *stem = static_cast<char *>(HGMemAlloc(static_cast<unsigned int>(len) + 1));
@@ -543,6 +544,17 @@ int AnalMrp_JscHng(MrpH *h, const char *jsc, Mrsln **out)
     *out = list;
     return list->LinkNum;
 }
+} // namespace
+
+int AnalMrp_JscHng(MrpH *h, const char *jsc, Mrsln **out)
+{
+    if (!out)
+        return 0;
+    FreeMrsln(out);
+    if (!h || !jsc || !*jsc || IsIncJscHngEach(jsc))
+        return 0;
+    return analyseWord(h, jsc, out);
+}
 
 int AnalMrp_KscHng(MrpH *h, const char *ksc, Mrsln **out)
 {
@@ -551,9 +563,11 @@ int AnalMrp_KscHng(MrpH *h, const char *ksc, Mrsln **out)
     FreeMrsln(out);
     if (!h || !ksc || !*ksc || IsIncKscHngEach(ksc))
         return 0;
+    // The jamo code of a word without an isolated jamo holds none either:
+    // its test is not made again.
     Mrsln *list = nullptr;
     int n = WithKsc2Jsc(ksc, 0, [&](const char *jsc) {
-        return *jsc ? AnalMrp_JscHng(h, jsc, &list) : 0;
+        return *jsc ? analyseWord(h, jsc, &list) : 0;
     });
     if (n > 0)
         *out = list;

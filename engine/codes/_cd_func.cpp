@@ -82,6 +82,26 @@ int soundOfClass(int cls, unsigned short code, const char *jsc)
     }
 }
 
+// One step of the walk over a jamo-code word, at p[i] after a byte of state
+// prev (1 at the start): *starts when it begins a unit, *step its bytes, and
+// the byte's state; 0 for a group that runs past the end.
+int unitStep(const unsigned char *p, int i, int prev, bool *starts, int *step)
+{
+    int st = GetJsc_State(p[i]);
+    *step = 1;
+    if (st == 2) {
+        *starts = IsJsc_ChoByte(p[i]) || prev != 2;
+    } else if (st == 3) {
+        *starts = prev != 3;
+    } else {
+        *starts = prev != 4;
+        if (!p[i + 1] || !p[i + 2])
+            return 0;
+        *step = 3;
+    }
+    return st;
+}
+
 // Walks the units of a jamo-code word; stops after the byte at which the
 // count reaches stopAt (0: never). Returns the count, or -1 for a group that
 // runs past the end; *pos is where the walk stopped.
@@ -89,19 +109,11 @@ int walkUnits(const unsigned char *p, int stopAt, int *pos)
 {
     int count = 0, prev = 1, i = 0;
     while (p[i]) {
-        int st = GetJsc_State(p[i]);
+        bool starts = false;
         int step = 1;
-        bool starts;
-        if (st == 2) {
-            starts = IsJsc_ChoByte(p[i]) || prev != 2;
-        } else if (st == 3) {
-            starts = prev != 3;
-        } else {
-            starts = prev != 4;
-            if (!p[i + 1] || !p[i + 2])
-                return -1;
-            step = 3;
-        }
+        int st = unitStep(p, i, prev, &starts, &step);
+        if (!st)
+            return -1;
         if (starts && ++count == stopAt) {
             *pos = i;
             return count;
@@ -321,6 +333,51 @@ int GetJscSyllableNum(const char *jsc)
     int pos = 0;
     int count = walkUnits(reinterpret_cast<const unsigned char *>(jsc), 0, &pos);
     return count < 0 ? 0 : count;
+}
+
+int GetJscSyllableNums(const char *jsc, int *heads, int *tails, int size)
+{
+    if (!jsc || !heads || !tails)
+        return -1;
+    const unsigned char *p = reinterpret_cast<const unsigned char *>(jsc);
+    int len = 0;
+    while (p[len])
+        if (++len >= size)
+            return -1;
+    // One walk: tails[i] first holds the units up to the step at i, then the
+    // units of the tail, whose first step starts a unit whatever came before.
+    int count = 0, prev = 1, i = 0;
+    bool cut = false; // a group runs past the end: so does every tail
+    heads[0] = 0;
+    while (i < len) {
+        bool starts = false;
+        int step = 1;
+        int st = unitStep(p, i, prev, &starts, &step);
+        if (!st) {
+            cut = true;
+            for (int k = i + 1; k <= len; ++k) {
+                heads[k] = 0;
+                tails[k - 1] = -1;
+            }
+            break;
+        }
+        count += starts;
+        tails[i] = count;
+        for (int k = 1; k < step; ++k) {
+            heads[i + k] = 0; // a head ending inside a group is cut short
+            tails[i + k] = -1;
+        }
+        heads[i + step] = count;
+        prev = st;
+        i += step;
+    }
+    for (int k = 0; k < i; ++k)
+        if (tails[k] != -1)
+            tails[k] = cut ? 0 : 1 + count - tails[k];
+    if (cut)
+        tails[i] = 0;
+    tails[len] = 0;
+    return len;
 }
 
 int GetJscPos_SyllableNum(const char *jsc, int n)

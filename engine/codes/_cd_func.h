@@ -26,5 +26,11 @@ int GetEngSyllableNum(const char *ksc);
 // Units of a jamo-code word (syllables, ASCII runs, runs of 0xE0 groups).
 int GetJscSyllableNum(const char *jsc);
 int GetJscPos_SyllableNum(const char *jsc, int n);
+// GetJscSyllableNum of every head and tail of the word in one walk:
+// heads[n] of its first n bytes, tails[n] of the word from byte n on, for n
+// in 0..its length, which it answers; tails[n] is -1 where byte n lies inside
+// a group (the count is not known from the walk). -1 when the word does not
+// fit arrays of size ints.
+int GetJscSyllableNums(const char *jsc, int *heads, int *tails, int size);
 
 #endif

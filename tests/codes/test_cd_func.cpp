@@ -317,6 +317,25 @@ TEST(JscUnits, CountsAndPositions)
     EXPECT_EQ(GetJscPos_SyllableNum(nullptr, 1), -1);
     EXPECT_EQ(GetJscPos_SyllableNum(hangeul.c_str(), 0), -1);
     EXPECT_EQ(GetJscPos_SyllableNum(hangeul.c_str(), -3), -1);
+
+    // Every head and tail counted in one walk as GetJscSyllableNum counts them alone.
+    for (const Case &c : cases) {
+        const std::string &w = c.jsc;
+        int heads[16], tails[16];
+        ASSERT_EQ(GetJscSyllableNums(w.c_str(), heads, tails, 16), static_cast<int>(w.size()))
+            << c.what;
+        for (size_t n = 0; n <= w.size(); ++n) {
+            EXPECT_EQ(heads[n], GetJscSyllableNum(w.substr(0, n).c_str())) << c.what << " head " << n;
+            if (tails[n] != -1) {
+                EXPECT_EQ(tails[n], GetJscSyllableNum(w.c_str() + n)) << c.what << " tail " << n;
+            }
+        }
+    }
+    int heads[7], tails[7];
+    EXPECT_EQ(GetJscSyllableNums(hangeul.c_str(), heads, tails, 6), -1) << "no room for the end";
+    EXPECT_EQ(GetJscSyllableNums(hangeul.c_str(), heads, tails, 7), 6);
+    EXPECT_EQ(tails[3], 1);
+    EXPECT_EQ(GetJscSyllableNums(nullptr, heads, tails, 6), -1);
 }
 
 } // namespace
