@@ -7,30 +7,31 @@
 #include "kit/hgk_mem.h"
 
 namespace {
-// A hash of the word's n bytes, eight at a time.
-uint32_t hashOf(const char *word, size_t n)
+// The word's bytes in chunks, zeros after them; its length, 0 when it is
+// empty or too long.
+size_t chunksOf(const char *word, uint64_t (&w)[MDIC_LOOK_CHUNKS])
 {
-    const uint64_t k = 0x9e3779b97f4a7c15ull;
-    uint64_t h = n, v;
-    size_t i = 0;
-    for (; i + 8 <= n; i += 8) {
-        std::memcpy(&v, word + i, 8);
-        h = (h ^ v) * k;
-    }
-    v = 0;
-    std::memcpy(&v, word + i, n - i);
-    h = (h ^ v) * k;
-    return static_cast<uint32_t>(h >> 32);
+    const size_t len = std::strlen(word);
+    if (len > MDIC_LOOK_WORD)
+        return 0;
+    for (uint64_t &c : w)
+        c = 0;
+    std::memcpy(w, word, len);
+    return len;
 }
 } // namespace
 
 MdicLookSlot *SlotMdicLook(MdicH *h, const char *word, bool *hit)
 {
     *hit = false;
-    const size_t len = std::strlen(word);
-    if (len < 1 || len > MDIC_LOOK_WORD)
+    uint64_t w[MDIC_LOOK_CHUNKS];
+    const size_t len = chunksOf(word, w);
+    if (len < 1)
         return nullptr;
-    const uint32_t hash = hashOf(word, len);
+    const size_t used = (len + 7) / 8;
+    uint64_t hash = len;
+    for (size_t i = 0; i < used; ++i)
+        hash = (hash ^ w[i]) * 0x9e3779b97f4a7c15ull;
     if (!h->Look) {
         if (h->LookRefused)
             return nullptr;
@@ -41,23 +42,21 @@ MdicLookSlot *SlotMdicLook(MdicH *h, const char *word, bool *hit)
         }
         h->Look->Age = 1;
     }
-    MdicLookSlot *s = &h->Look->Slot[hash & (MDIC_LOOK_SLOTS - 1)];
-    *hit = s->Age == h->Look->Age && s->Len == len && s->Hash == hash &&
-           std::memcmp(s->Word, word, len) == 0;
-    if (!*hit) {
+    MdicLookSlot *s = &h->Look->Slot[(hash >> 40) & (MDIC_LOOK_SLOTS - 1)];
+    bool same = s->Age == h->Look->Age && s->Len == len;
+    for (size_t i = 0; same && i < used; ++i)
+        same = s->Word[i] == w[i];
+    *hit = same;
+    if (!same)
         s->Len = 0;
-        s->Hash = hash;
-    }
     return s;
 }
 
 void FillMdicLook(MdicH *h, MdicLookSlot *s, const char *word, Mrec *rec)
 {
-    const size_t len = std::strlen(word);
-    HGMemCpy(s->Word, word, len);
+    s->Len = static_cast<uint32_t>(chunksOf(word, s->Word));
     s->Rec = rec;
     s->Age = h->Look->Age;
-    s->Len = static_cast<unsigned char>(len);
 }
 
 void ForgetMdicLook(MdicH *h)

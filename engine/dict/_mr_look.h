@@ -11,16 +11,16 @@
 struct Mrec;
 struct MdicH;
 
-constexpr int MDIC_LOOK_SLOTS = 8192; // a power of two
-constexpr int MDIC_LOOK_WORD = 47;    // longer words are not kept
+constexpr int MDIC_LOOK_SLOTS = 16384; // a power of two
+constexpr int MDIC_LOOK_CHUNKS = 6;   // of eight bytes
+constexpr int MDIC_LOOK_WORD = 8 * MDIC_LOOK_CHUNKS; // longer words are not kept
 
 // 64 bytes: a slot fills one cache line.
 struct MdicLookSlot {
-    Mrec *Rec; // NULL for a word that is absent
-    uint32_t Hash;
-    uint32_t Age;      // the cache's age when filled
-    unsigned char Len; // 0: empty
-    char Word[MDIC_LOOK_WORD];
+    uint64_t Word[MDIC_LOOK_CHUNKS]; // the word's bytes, zeros after them
+    Mrec *Rec;                       // NULL for a word that is absent
+    uint32_t Age;                    // the cache's age when filled
+    uint32_t Len;                    // 0: empty
 };
 
 static_assert(sizeof(MdicLookSlot) == 64, "a slot is one cache line");
