@@ -59,9 +59,22 @@ struct Kept {
     Kept *next;
 };
 
+// A thread's kept blocks go back to the system when it ends; blocks freed
+// after that (by destructors that run later) go straight back too.
 struct Lists {
     Kept *head[kClasses];
     unsigned int count[kClasses];
+    bool closed;
+
+    ~Lists()
+    {
+        closed = true;
+        for (unsigned int c = 0; c < kClasses; ++c)
+            while (Kept *k = head[c]) {
+                head[c] = k->next;
+                std::free(reinterpret_cast<Head *>(k) - 1);
+            }
+    }
 };
 thread_local Lists t_lists;
 
@@ -96,7 +109,7 @@ void release(void *p)
     Head *h = static_cast<Head *>(p) - 1;
     const unsigned int cls = h->cls;
     Lists &l = t_lists;
-    if (cls == 0 || l.count[cls - 1] >= kKeep) {
+    if (cls == 0 || l.closed || l.count[cls - 1] >= kKeep) {
         std::free(h);
         return;
     }

@@ -1,6 +1,10 @@
 // Zero-filled allocation, its failure message, the console message box and the message table.
 #include <cstring>
 #include <string>
+#include <thread>
+#include <vector>
+
+#include <malloc.h>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +26,25 @@ TEST(HGMemAlloc, GivesZeroFilledBlocks)
     EXPECT_NE(z, nullptr);
     HGMemFree(z);
     HGMemFree(nullptr);
+}
+
+// Small blocks a thread frees are kept for it; when it ends they go back,
+// so threads that come and go do not grow the heap.
+TEST(HGMemFree, BlocksKeptByAThreadGoBackWhenItEnds)
+{
+    auto churn = [] {
+        std::vector<void *> blocks;
+        for (unsigned int size = 16; size <= 256; size += 16)
+            for (int i = 0; i < 1024; ++i)
+                blocks.push_back(HGMemAlloc(size));
+        for (void *p : blocks)
+            HGMemFree(p);
+    };
+    std::thread(churn).join(); // the heap's high-water mark is reached once
+    const size_t before = mallinfo2().uordblks;
+    for (int i = 0; i < 8; ++i)
+        std::thread(churn).join();
+    EXPECT_LT(mallinfo2().uordblks, before + (1u << 20));
 }
 
 TEST(HGMemAlloc, FailureShowsTheMemoryMessageAndGivesNull)
