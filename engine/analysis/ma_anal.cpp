@@ -556,6 +556,16 @@ int AnalMrp_JscHng(MrpH *h, const char *jsc, Mrsln **out)
     return analyseWord(h, jsc, out);
 }
 
+int AnalMrp_JscHng_KscTested(MrpH *h, const char *jsc, Mrsln **out)
+{
+    if (!out)
+        return 0;
+    FreeMrsln(out);
+    if (!h || !jsc || !*jsc)
+        return 0;
+    return analyseWord(h, jsc, out);
+}
+
 int AnalMrp_KscHng(MrpH *h, const char *ksc, Mrsln **out)
 {
     if (!out)

@@ -25,6 +25,10 @@ int AnalMrp_KscHng(MrpH *h, const char *ksc, Mrsln **out);
 // even when it holds no reading. 0 and no list for an empty word or one
 // holding an isolated jamo.
 int AnalMrp_JscHng(MrpH *h, const char *jsc, Mrsln **out);
+// AnalMrp_JscHng of the jamo code of a KS C 5601 word that IsIncKscHngEach
+// found free of isolated jamo: the jamo code holds none either, so the test
+// is not made again.
+int AnalMrp_JscHng_KscTested(MrpH *h, const char *jsc, Mrsln **out);
 
 // The first n bytes as the content part (noun, compound noun, else a
 // made-up noun with ThinkMode 1), the rest as bound morphemes.

@@ -8,6 +8,7 @@
 #include "analysis/ma_par.h"
 #include "analysis/ma_toc.h"
 #include "analysis/mr_mrsln.h"
+#include "codes/_cd_ksc.h"
 #include "codes/_ks2js.h"
 #include "dict/__expn_.h"
 #include "dict/rd_fkey.h"
@@ -266,6 +267,27 @@ HGTocAtom *atomAfter(HGTocDoc *doc, const HGTocAtom *last, bool *found)
     *found = a != nullptr;
     return a ? GetHGTocDocNextAtom(a) : nullptr;
 }
+
+// AnalSpc_JscHng's readings, or its candidates; tested: the word is known to
+// hold no isolated jamo.
+int analyseJsc(SpcH *h, const char *jsc, Mrsln **out, bool tested)
+{
+    Mrsln *list = nullptr;
+    int n = tested ? AnalMrp_JscHng_KscTested(h, jsc, &list) : AnalMrp_JscHng(h, jsc, &list);
+    if (n > 0) {
+        if (!checkReadings(h, list)) {
+            FreeMrsln(&list);
+            return 0;
+        }
+        *out = list;
+        return 1;
+    }
+    FreeMrsln(&list); // an empty list: the word has no reading
+    if (!MakeSpc_JscHng(h, jsc))
+        return 0;
+    h->Result.ErrorSt = 1; // with or without candidates
+    return 1;
+}
 } // namespace
 
 HGTocDoc *RunSpc_KscString(SpcH *h, const char *ksc, int basePos, int reset)
@@ -344,7 +366,11 @@ int AnalSpc_KscHng(SpcH *h, const char *ksc, Mrsln **out)
     FreeMrsln(out);
     if (!h || !ksc || !*ksc)
         return 0;
-    return WithKsc2Jsc(ksc, 0, [&](const char *jsc) { return AnalSpc_JscHng(h, jsc, out); });
+    // A word without an isolated jamo in KS C 5601 has none in the jamo code.
+    const bool tested = !IsIncKscHngEach(ksc);
+    return WithKsc2Jsc(ksc, 0, [&](const char *jsc) {
+        return *jsc ? analyseJsc(h, jsc, out, tested) : 0;
+    });
 }
 
 int AnalSpc_JscHng(SpcH *h, const char *jsc, Mrsln **out)
@@ -354,20 +380,7 @@ int AnalSpc_JscHng(SpcH *h, const char *jsc, Mrsln **out)
     FreeMrsln(out);
     if (!h || !jsc || !*jsc)
         return 0;
-    Mrsln *list = nullptr;
-    if (AnalMrp_JscHng(h, jsc, &list) > 0) {
-        if (!checkReadings(h, list)) {
-            FreeMrsln(&list);
-            return 0;
-        }
-        *out = list;
-        return 1;
-    }
-    FreeMrsln(&list); // an empty list: the word has no reading
-    if (!MakeSpc_JscHng(h, jsc))
-        return 0;
-    h->Result.ErrorSt = 1; // with or without candidates
-    return 1;
+    return analyseJsc(h, jsc, out, false);
 }
 
 int MakeSpc_KscHng(SpcH *h, const char *ksc)
