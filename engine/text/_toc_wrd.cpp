@@ -28,14 +28,22 @@ int rankOf(HGTocWord *word, HGTocAtom *atom)
     return TocListPlace(word->ChildHead, atom);
 }
 
-// Splits word->Data (n bytes) into atoms appended to the word.
-int splitAtoms(HGTocWord *word, int n)
+// The word's style from its first atom: run bytes of class cls.
+int styleOf(const char *data, int run, int cls)
+{
+    bool whole = run > 0 && !data[run];
+    return whole && HGIsWordParaBreakTypeCharState(cls) ? 3 : 2;
+}
+
+// Splits word->Data (n bytes) into atoms appended to the word; the first
+// atom, of firstLen bytes and class firstCls, is already measured.
+int splitAtoms(HGTocWord *word, int n, int firstLen, int firstCls)
 {
     const char *text = word->Data;
     int id = 1;
     for (int off = 0; off < n; ++id) {
-        int cls;
-        int len = HGGetFirstAtomState(text + off, 1, &cls, 1);
+        int cls = firstCls;
+        int len = off == 0 ? firstLen : HGGetFirstAtomState(text + off, 1, &cls, 1);
         if (len < 1)
             break;
         if (off + len > n)
@@ -123,8 +131,10 @@ int SetHGTocWordData(HGTocWord *word, const char *text)
     if (n < 1)
         return 0;
     word->Len = n;
-    CalcHGTocWordStyle(word);
-    if (!splitAtoms(word, n)) {
+    int cls;
+    int run = HGGetFirstAtomState(word->Data, 1, &cls, 1);
+    word->Style = styleOf(word->Data, run, cls);
+    if (!splitAtoms(word, n, run, cls)) {
         FreeHGTocWordAtom(word);
         return 0;
     }
@@ -223,8 +233,7 @@ int CalcHGTocWordStyle(HGTocWord *word)
         return 0;
     int cls;
     int run = HGGetFirstAtomState(word->Data, 1, &cls, 1);
-    bool whole = run > 0 && !word->Data[run];
-    word->Style = whole && HGIsWordParaBreakTypeCharState(cls) ? 3 : 2;
+    word->Style = styleOf(word->Data, run, cls);
     return 1;
 }
 
