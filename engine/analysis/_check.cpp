@@ -58,18 +58,58 @@ Mrec *findFreeWord(MrpH *h, const char *jsc)
     return IsMdicFkeyLoaded(free) ? FindMdicH_FkeyWord(free, jsc) : FindMdicH_Word(free, jsc);
 }
 
-// Appends the homograph run that starts at first.
-bool adoptRun(Mrcln *list, const Mrec *first)
+// The first record of r's homograph run.
+const Mrec *runStart(const Mrec *r)
 {
-    for (const Mrec *r = first; r; r = r->Next) {
-        if (!AdoptMrcln_Mrec(list, r))
-            return false;
-        if (!r->Next || CompMrec_Word(r->Next, r) != 0)
-            break;
-    }
-    return true;
+    while (r->Prev && CompMrec_Word(r->Prev, r) == 0)
+        r = r->Prev;
+    return r;
+}
+
+// The record after cur in the run; *more turns on once it enters More's.
+const Mrec *runNext(const MrecRun *run, const Mrec *cur, bool *more)
+{
+    if (run->One)
+        return nullptr;
+    if (cur->Next && CompMrec_Word(cur->Next, cur) == 0)
+        return cur->Next;
+    if (*more)
+        return nullptr;
+    *more = true;
+    return run->More;
+}
+
+int checkContent(MrpH *h, Mrsln *out, Mares *cand)
+{
+    return cand->fi.LinkNum > 0 ? CheckMares_CenAndFun(h, out, cand)
+                                : CheckMares_CenOnly(h, out, cand);
 }
 } // namespace
+
+int CatchFreeWord_MrecRun(MrpH *h, const Mrec *rec, MrecRun *run)
+{
+    if (!h || !rec || !run)
+        return 0;
+    run->First = runStart(rec);
+    run->One = false;
+    // A user word adds its readings to the free dictionary's.
+    run->More = h->Mdcs.User && DragMrec_MdicH(rec) == h->Mdcs.User
+                    ? findFreeWord(h, rec->Word)
+                    : nullptr;
+    if (GetMaopt_WordLevel_Stop(&h->Opt) == 1) {
+        bool more = false;
+        for (const Mrec *r = run->First; r; r = runNext(run, r, &more))
+            if (GetMrcifPumsa(r) == PUMSA_WORD) {
+                *run = {r, nullptr, true}; // the whole word's record alone
+                return 1;
+            }
+    }
+    if (IsMrcifSoftType(rec)) {
+        if (const Mrec *found = findFreeWord(h, rec->Word))
+            *run = {runStart(found), nullptr, false};
+    }
+    return 1;
+}
 
 int CatchFreeWord_MrecClone(MrpH *h, Mrcln *list, Mrcln *ci)
 {
@@ -79,70 +119,57 @@ int CatchFreeWord_MrecClone(MrpH *h, Mrcln *list, Mrcln *ci)
         return 0;
     if (ci->LinkNum != 1)
         return 1;
-    Mrec *rec = LocateMrcln_Mrec(ci, 0);
-    if (!rec || !AlignMrcln_MrecClone(list, rec))
+    MrecRun run;
+    if (!CatchFreeWord_MrecRun(h, LocateMrcln_Mrec(ci, 0), &run))
         return 0;
-    // A user word adds its readings to the free dictionary's.
-    if (h->Mdcs.User && DragMrec_MdicH(rec) == h->Mdcs.User &&
-        !adoptRun(list, findFreeWord(h, rec->Word)))
-        return 0;
-    if (GetMaopt_WordLevel_Stop(&h->Opt) == 1) {
-        for (Marec *m = list->Head; m; m = m->Next) {
-            if (GetMrcifPumsa(m->Mrec) != PUMSA_WORD)
-                continue;
-            if (!UnlinkMrcln_Marec(list, m)) // keeps the whole word's record
-                return 0;
-            FreeMrcln_Marec(list);
-            if (!AddMrcln_Marec(list, m)) {
-                FreeMarec(&m);
-                return 0;
-            }
-            return 1;
-        }
-    }
-    if (IsMrcifSoftType(rec)) {
-        Mrec *found = findFreeWord(h, rec->Word);
-        if (found && !AlignMrcln_MrecClone(list, found))
+    bool more = false;
+    for (const Mrec *r = run.First; r; r = runNext(&run, r, &more))
+        if (!AdoptMrcln_Mrec(list, r))
             return 0;
-    }
     return 1;
+}
+
+int CheckMares_Run(MrpH *h, Mrsln *out, Mares *cand, const MrecRun *run, const Mrec **held)
+{
+    if (!h || !out || !cand || !run || !held || cand->ci.LinkNum != 1)
+        return 0;
+    // Each homograph starts from the candidate's bits as they came in.
+    unsigned int ciBits = cand->ci.LnErrFlag, fiBits = cand->fi.LnErrFlag;
+    int ok = 1;
+    bool more = false;
+    for (const Mrec *cur = run->First; cur;) {
+        // taken before the record in place is replaced: cur may be it
+        const Mrec *next = runNext(run, cur, &more);
+        if (cur != *held) {
+            if (!ChangeMrcln_Mrec(&cand->ci, cur, 0)) {
+                ok = 0;
+                break;
+            }
+            *held = cur;
+        }
+        cand->ci.LnErrFlag = ciBits;
+        cand->fi.LnErrFlag = fiBits;
+        checkContent(h, out, cand);
+        cur = next;
+    }
+    cand->ci.LnErrFlag = ciBits;
+    cand->fi.LnErrFlag = fiBits;
+    return ok;
 }
 
 int CheckMares(MrpH *h, Mrsln *out, Mares *cand)
 {
     if (!h || !out || !cand || cand->ci.LinkNum < 1)
         return 0;
-    Mrcln homographs = {};
-    if (!CatchFreeWord_MrecClone(h, &homographs, &cand->ci)) {
-        FreeMrcln_Marec(&homographs);
-        return 0;
-    }
-    if (homographs.LinkNum == 0) {
-        if (cand->fi.LinkNum > 0)
-            CheckMares_CenAndFun(h, out, cand);
-        else
-            CheckMares_CenOnly(h, out, cand);
+    if (cand->ci.LinkNum != 1) {
+        checkContent(h, out, cand);
         return 1;
     }
-    // Each homograph starts from the candidate's bits as they came in.
-    unsigned int ciBits = cand->ci.LnErrFlag, fiBits = cand->fi.LnErrFlag;
-    int ok = 1;
-    for (Marec *m = homographs.Head; m; m = m->Next) {
-        if (!m->Mrec || !ChangeMrcln_Mrec(&cand->ci, m->Mrec, 0)) {
-            ok = 0;
-            break;
-        }
-        cand->ci.LnErrFlag = ciBits;
-        cand->fi.LnErrFlag = fiBits;
-        if (cand->fi.LinkNum > 0)
-            CheckMares_CenAndFun(h, out, cand);
-        else
-            CheckMares_CenOnly(h, out, cand);
-    }
-    cand->ci.LnErrFlag = ciBits;
-    cand->fi.LnErrFlag = fiBits;
-    FreeMrcln_Marec(&homographs);
-    return ok;
+    const Mrec *held = LocateMrcln_Mrec(&cand->ci, 0);
+    MrecRun run;
+    if (!CatchFreeWord_MrecRun(h, held, &run))
+        return 0;
+    return CheckMares_Run(h, out, cand, &run, &held);
 }
 
 int CheckMares_CenOnly(MrpH *h, Mrsln *out, Mares *cand)

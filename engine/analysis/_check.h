@@ -16,6 +16,22 @@ int CheckMares(MrpH *h, Mrsln *out, Mares *cand);
 // when it does not hold exactly one record); a user word's are followed by
 // the free dictionary's. 1/0.
 int CatchFreeWord_MrecClone(MrpH *h, Mrcln *list, Mrcln *ci);
+
+// The records CatchFreeWord_MrecClone copies for a single content record,
+// borrowed: the homograph run from First (First alone when One), then the
+// records of More's word from More on.
+struct MrecRun {
+    const Mrec *First;
+    const Mrec *More;
+    bool One;
+};
+// The run of rec (the content record, or a dictionary record it copies).
+// First may be rec itself. 0 for a NULL argument.
+int CatchFreeWord_MrecRun(MrpH *h, const Mrec *rec, MrecRun *run);
+// CheckMares with the content part holding one record, over a run found
+// for it. *held is the record the content part holds or holds a copy of: it
+// is not copied again, and it ends as the last record put in place.
+int CheckMares_Run(MrpH *h, Mrsln *out, Mares *cand, const MrecRun *run, const Mrec **held);
 // A candidate without a function part.
 int CheckMares_CenOnly(MrpH *h, Mrsln *out, Mares *cand);
 // The rule family of the content word, over the function part.

@@ -245,15 +245,18 @@ int findStem(MrpH *h, const char *stem, Mrcln *primary, Mrcln *alternative, int 
 // ---- tests of the cuts of a remainder ----
 
 // Candidates that every cut is tested with; prim may hold a single word
-// whose record CheckMares replaces by its homographs, put back before the
-// next test.
+// whose record CheckMares replaces by its homographs. That word's run is
+// the same for every cut: found at the first, and the record left in place
+// by one cut is not copied again by the next.
 struct CutTest {
     MrpH *h;
     Mrsln *out;
     Mares *cand[2];
     Mrec *first[2];
+    MrecRun run[2];      // of first, once found
+    const Mrec *held[2]; // the record whose copy the content part holds
     unsigned int ciBits[2];
-    bool dirty[2];
+    bool found[2];
     bool cenAndFun;
     bool failed;
 };
@@ -269,10 +272,28 @@ void initCutTest(CutTest *t, MrpH *h, Mrsln *out, Mares *prim, Mrec *primFirst, 
     t->first[1] = nullptr;
     for (int k = 0; k < 2; ++k) {
         t->ciBits[k] = t->cand[k] ? t->cand[k]->ci.LnErrFlag : 0;
-        t->dirty[k] = false;
+        t->held[k] = t->first[k];
+        t->found[k] = false;
     }
     t->cenAndFun = cenAndFun;
     t->failed = false;
+}
+
+// The check of cand k with its function part in place; the content part of
+// a single word goes through its run (CenAndFun leaves it as it is).
+int checkCut(CutTest *t, int k)
+{
+    Mares *c = t->cand[k];
+    if (t->cenAndFun)
+        return CheckMares_CenAndFun(t->h, t->out, c);
+    if (!t->first[k] || c->ci.LinkNum != 1)
+        return CheckMares(t->h, t->out, c);
+    if (!t->found[k]) {
+        if (!CatchFreeWord_MrecRun(t->h, t->first[k], &t->run[k]))
+            return 0;
+        t->found[k] = true;
+    }
+    return CheckMares_Run(t->h, t->out, c, &t->run[k], &t->held[k]);
 }
 
 int testCut(void *ctx, Mrec *const *pieces, int n)
@@ -282,10 +303,6 @@ int testCut(void *ctx, Mrec *const *pieces, int n)
         Mares *c = t->cand[k];
         if (!c || c->ci.LinkNum < 1)
             continue;
-        if (t->dirty[k] && t->first[k] && !ChangeMrcln_Mrec(&c->ci, t->first[k], 0)) {
-            t->failed = true;
-            return 0;
-        }
         c->ci.LnErrFlag = t->ciBits[k];
         ResetMrcln(&c->fi);
         for (int i = 0; i < n; ++i) {
@@ -294,9 +311,7 @@ int testCut(void *ctx, Mrec *const *pieces, int n)
                 return 0;
             }
         }
-        int ok = t->cenAndFun ? CheckMares_CenAndFun(t->h, t->out, c) : CheckMares(t->h, t->out, c);
-        t->dirty[k] = true;
-        if (!ok) {
+        if (!checkCut(t, k)) {
             t->failed = true;
             return 0;
         }
