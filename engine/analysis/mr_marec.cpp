@@ -2,8 +2,56 @@
 #include "analysis/mr_marec.h"
 
 #include "dict/_mrec.h"
+#include "dict/_semif.h"
+#include "dict/_synif.h"
 #include "kit/hgk_field.h"
 #include "kit/hgk_mem.h"
+#include "kit/hgk_str.h"
+
+namespace {
+// *d becomes a copy of s (none for NULL), in d's block when it has one.
+template <typename T>
+bool copyBlock(T **d, const T *s, T *(*dup)(const T *), int (*release)(T **))
+{
+    if (!s)
+        return release(d) == 1;
+    if (*d) {
+        HGMemCpy(*d, s, sizeof(T));
+        return true;
+    }
+    return (*d = dup(s)) != nullptr;
+}
+
+// d becomes what DupMrec_Full(s) makes, in d's own blocks: its word buffer
+// is kept when s's word fits in it. false when an allocation failed.
+bool copyInto(Mrec *d, const Mrec *s)
+{
+    int n = s->Word ? HGStrLen(s->Word) : 0;
+    if (n == 0) {
+        HGMemFree(d->Word);
+        d->Word = nullptr;
+    } else if (!d->Word || HGStrLen(d->Word) < n) {
+        char *w = HGStrDup(s->Word);
+        if (!w)
+            return false;
+        HGMemFree(d->Word);
+        d->Word = w;
+    } else {
+        HGMemCpy(d->Word, s->Word, static_cast<size_t>(n) + 1);
+    }
+    if (!copyBlock(&d->Synif, s->Synif, DupSynif, FreeSynif) ||
+        !copyBlock(&d->Semif, s->Semif, DupSemif, FreeSemif))
+        return false;
+    SetMrec_Mrcif(d, s);
+    d->Prev = s->Prev;
+    d->Next = s->Next;
+    d->Parent = s->Parent;
+    d->Left = s->Left;
+    d->Right = s->Right;
+    d->MdicH = s->MdicH;
+    return true;
+}
+} // namespace
 
 Marec *CreateMarec()
 {
@@ -54,7 +102,14 @@ int SetMarec_Mrec(Marec *m, const Mrec *rec)
 {
     if (!m)
         return 0;
-    // Copy before freeing: rec may be the held record itself.
+    if (rec && rec == m->Mrec)
+        return 1;
+    if (rec && m->Mrec) {
+        if (copyInto(m->Mrec, rec))
+            return 1;
+        FreeMrec(&m->Mrec);
+        return 0;
+    }
     Mrec *copy = rec ? DupMrec_Full(rec) : nullptr;
     FreeMrec(&m->Mrec);
     m->Mrec = copy;

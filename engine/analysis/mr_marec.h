@@ -17,7 +17,8 @@ int InitMarec(Marec *m);
 int InitMarec_Link(Marec *m);
 int FreeMarec(Marec **pm);
 int ResetMarec(Marec *m);
-// Replaces the held record by a copy of rec (NULL leaves none, answer 1).
+// Replaces the held record by a copy of rec (NULL leaves none, answer 1),
+// in the held record's blocks where they serve; 0 leaves none.
 int SetMarec_Mrec(Marec *m, const Mrec *rec);
 Marec *MakeMarec(const Mrec *rec);
 // Unlinked element with a copy of the held record.
