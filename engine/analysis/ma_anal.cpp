@@ -296,6 +296,26 @@ int checkCut(CutTest *t, int k)
     return CheckMares_Run(t->h, t->out, c, &t->run[k], &t->held[k]);
 }
 
+// The function part becomes copies of the pieces, with no bits, in the
+// elements it already has.
+bool putPieces(Mrcln *fi, Mrec *const *pieces, int n)
+{
+    fi->LnErrFlag = 0;
+    int i = 0;
+    for (Marec *m = fi->Head; m && i < n; m = m->Next, ++i)
+        if (!SetMarec_Mrec(m, pieces[i]))
+            return false;
+    while (fi->LinkNum > n) {
+        Marec *last = fi->Tail;
+        if (!DelMrcln_Marec(fi, &last))
+            return false;
+    }
+    for (; i < n; ++i)
+        if (!AdoptMrcln_Mrec(fi, pieces[i]))
+            return false;
+    return true;
+}
+
 int testCut(void *ctx, Mrec *const *pieces, int n)
 {
     CutTest *t = static_cast<CutTest *>(ctx);
@@ -304,14 +324,7 @@ int testCut(void *ctx, Mrec *const *pieces, int n)
         if (!c || c->ci.LinkNum < 1)
             continue;
         c->ci.LnErrFlag = t->ciBits[k];
-        ResetMrcln(&c->fi);
-        for (int i = 0; i < n; ++i) {
-            if (!AdoptMrcln_Mrec(&c->fi, pieces[i])) {
-                t->failed = true;
-                return 0;
-            }
-        }
-        if (!checkCut(t, k)) {
+        if (!putPieces(&c->fi, pieces, n) || !checkCut(t, k)) {
             t->failed = true;
             return 0;
         }
