@@ -72,6 +72,29 @@ TEST(CheckMares, WholeWordStopsTheOtherHomographs)
     }
 }
 
+// A user word is tried first, as the candidate holds it, then the free
+// dictionary's homographs; a whole word among them stops the others.
+TEST(CheckMares, UserWordThenTheFreeDictionarysHomographs)
+{
+    Dic free, user;
+    free.add(S(1, "공부"));
+    free.add(S(6, "공부"));
+    free.add(S(30, "공부"));
+    Mrec *userWord = user.add(S(1, "공부").loc(9));
+    for (int stop : {0, 1}) {
+        Handle h(free.get());
+        h.h.Mdcs.User = user.get();
+        SetMaopt_WordLevel_Stop(&h.h.Opt, stop);
+        Cand cand;
+        cand.ci(userWord);
+        Out out;
+        ASSERT_EQ(CheckMares(&h.h, out.get(), cand.get()), 1) << stop;
+        EXPECT_EQ(dump(out.get()), stop ? "30@2 / " : "1@9 /  ; 1@0 /  ; 6@1 /  ; 30@2 / ")
+            << stop;
+        EXPECT_EQ(dump(&cand.get()->ci), "30@2") << stop;
+    }
+}
+
 // Two or more content records are checked once, by the last one, without
 // its homographs.
 TEST(CheckMares, CompoundContentIsCheckedOnceWithoutHomographs)

@@ -9,6 +9,7 @@
 #include "dict/__atta_.h"
 #include "dict/__bres_.h"
 #include "dict/__expn_.h"
+#include "dict/_semif.h"
 #include "dict/_synif.h"
 #include "kit/hgk_mem.h"
 #include "kit/hgk_str.h"
@@ -82,6 +83,93 @@ TEST(Marec, HoldsAnIndependentCopy)
     EXPECT_EQ(DupMarec(nullptr), nullptr);
     EXPECT_EQ(SetMarec_Mrec(nullptr, na), 0);
     EXPECT_EQ(FreeMarec(nullptr), 0);
+}
+
+// The held record is exactly what a fresh copy of src would be, in blocks
+// of its own.
+void expectCopyOf(const Mrec *copy, const Mrec *src)
+{
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy, src);
+    EXPECT_EQ(HGMemCmp(static_cast<const Mrcif *>(copy), static_cast<const Mrcif *>(src),
+                       sizeof(Mrcif)),
+              0);
+    ASSERT_NE(copy->Word, src->Word);
+    EXPECT_EQ(text(copy->Word), text(src->Word));
+    ASSERT_EQ(copy->Synif != nullptr, src->Synif != nullptr);
+    if (src->Synif) {
+        EXPECT_NE(copy->Synif, src->Synif);
+        EXPECT_EQ(HGMemCmp(copy->Synif, src->Synif, sizeof(Synif)), 0);
+    }
+    ASSERT_EQ(copy->Semif != nullptr, src->Semif != nullptr);
+    if (src->Semif) {
+        EXPECT_NE(copy->Semif, src->Semif);
+        EXPECT_EQ(HGMemCmp(copy->Semif, src->Semif, sizeof(Semif)), 0);
+    }
+    EXPECT_EQ(copy->Prev, src->Prev);
+    EXPECT_EQ(copy->Next, src->Next);
+    EXPECT_EQ(copy->Parent, src->Parent);
+    EXPECT_EQ(copy->Left, src->Left);
+    EXPECT_EQ(copy->Right, src->Right);
+    EXPECT_EQ(copy->MdicH, src->MdicH);
+}
+
+// A morpheme changed from one record to another holds a whole copy of the
+// new one, whatever the old one had, and none when a copy fails.
+TEST(Marec, ChangedRecordIsAWholeCopy)
+{
+    Pool pool;
+    Mrec *shortWord = pool.rec("나", 3);
+    Mrec *longWord = pool.rec("나무꾼", 1);
+    longWord->Prev = shortWord;
+    Mrec *blocks = pool.rec("나무", 7);
+    blocks->Synif = CreateSynif();
+    blocks->Synif->SynID = 5;
+    blocks->Semif = CreateSemif();
+    blocks->Semif->SemRes[3] = 9;
+    blocks->Next = shortWord;
+    blocks->Parent = longWord;
+    Mrec *otherBlocks = pool.rec("가", 12);
+    otherBlocks->Synif = CreateSynif();
+    otherBlocks->Synif->SynID = 8;
+    otherBlocks->Semif = CreateSemif();
+    struct Case {
+        const char *name;
+        Mrec *from;
+        Mrec *to;
+    } cases[] = {
+        {"a longer word", shortWord, longWord},
+        {"a shorter word", longWord, shortWord},
+        {"blocks added", shortWord, blocks},
+        {"blocks dropped", blocks, longWord},
+        {"blocks of other contents", blocks, otherBlocks},
+    };
+    for (const Case &c : cases) {
+        Marec *m = MakeMarec(c.from);
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(SetMarec_Mrec(m, c.to), 1) << c.name;
+        expectCopyOf(m->Mrec, c.to);
+        EXPECT_EQ(SetMarec_Mrec(m, c.from), 1) << c.name << ", and back";
+        expectCopyOf(m->Mrec, c.from);
+        FreeMarec(&m);
+    }
+    testing::internal::CaptureStdout();
+    for (int n = 0;; ++n) {
+        Marec *m = MakeMarec(shortWord);
+        ASSERT_NE(m, nullptr);
+        HGMemFailAfter(n);
+        int ok = SetMarec_Mrec(m, blocks);
+        HGMemFailAfter(-1);
+        if (ok)
+            expectCopyOf(m->Mrec, blocks);
+        else
+            EXPECT_EQ(m->Mrec, nullptr) << n;
+        FreeMarec(&m);
+        if (ok)
+            break;
+        ASSERT_LT(n, 10);
+    }
+    testing::internal::GetCapturedStdout();
 }
 
 TEST(Mrcln, AppendRefusesInconsistentLists)
