@@ -51,9 +51,9 @@ int ResetMares(Mares *r)
 {
     if (!r)
         return 0;
-    int ok = ResetMrcln(&r->ci);
-    ok = ResetMrcln(&r->fi) && ok;
-    InitMares(r);
+    int ok = FreeMrcln_Marec(&r->ci);
+    ok = FreeMrcln_Marec(&r->fi) && ok;
+    InitMares(r); // the bits too
     return ok;
 }
 
