@@ -26,18 +26,25 @@ bool copyBlock(T **d, const T *s, T *(*dup)(const T *), int (*release)(T **))
 // is kept when s's word fits in it. false when an allocation failed.
 bool copyInto(Mrec *d, const Mrec *s)
 {
-    int n = s->Word ? HGStrLen(s->Word) : 0;
-    if (n == 0) {
+    const char *w = s->Word;
+    if (!w || !*w) {
         HGMemFree(d->Word);
         d->Word = nullptr;
-    } else if (!d->Word || HGStrLen(d->Word) < n) {
-        char *w = HGStrDup(s->Word);
-        if (!w)
-            return false;
-        HGMemFree(d->Word);
-        d->Word = w;
     } else {
-        HGMemCpy(d->Word, s->Word, static_cast<size_t>(n) + 1);
+        // the old word's length, as far as the new one needs
+        int n = 0;
+        if (d->Word)
+            while (w[n] && d->Word[n])
+                ++n;
+        if (d->Word && !w[n]) {
+            HGMemCpy(d->Word, w, static_cast<size_t>(n) + 1);
+        } else {
+            char *copy = HGStrDup(w);
+            if (!copy)
+                return false;
+            HGMemFree(d->Word);
+            d->Word = copy;
+        }
     }
     if (!copyBlock(&d->Synif, s->Synif, DupSynif, FreeSynif) ||
         !copyBlock(&d->Semif, s->Semif, DupSemif, FreeSemif))
