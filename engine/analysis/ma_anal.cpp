@@ -344,12 +344,25 @@ struct BoundWalk {
 // The cuts of rest after depth pieces already fixed; false when stopped.
 bool cutRest(BoundWalk *w, const char *rest, int rlen, int depth)
 {
+    // The first pieces, longest first: the beginnings of rest that are
+    // words, looked up shortest first until no longer word begins so.
+    Mrec *first[MA_REMAIN_SIZE];
+    int firstLen[MA_REMAIN_SIZE];
+    int n = 0;
     char buf[MA_REMAIN_SIZE];
-    for (int i = rlen - 1; i >= 1; --i) {
+    for (int i = 1; i < rlen; ++i) {
         copyHead(buf, sizeof buf, rest, i);
-        Mrec *p = FindMdicH_FkeyWord(w->bnd, buf);
-        if (!p)
-            continue;
+        int longer = 0;
+        if (Mrec *p = FindMdicH_FkeyWordExtends(w->bnd, buf, &longer)) {
+            first[n] = p;
+            firstLen[n++] = i;
+        }
+        if (!longer)
+            break;
+    }
+    while (n > 0) {
+        Mrec *p = first[--n];
+        int i = firstLen[n];
         w->piece[depth] = p;
         Mrec *r = FindMdicH_FkeyWord(w->bnd, rest + i);
         if (r) {

@@ -906,15 +906,34 @@ DicRec<H> *DicPreload(H *h, const char *word, DicRec<H> *rec, int i, int dir)
     }
 }
 
+// Whether rec's word is longer than word and begins with it.
+template <typename Rec>
+bool DicExtends(const Rec *rec, const char *word)
+{
+    if (!rec || !rec->Word)
+        return false;
+    const char *w = rec->Word;
+    while (*word && *w == *word)
+        ++w, ++word;
+    return !*word && *w;
+}
+
 // First record of the word's run, the run loaded both ways; NULL when it is
-// absent, or when a record cannot be read, which sets *failed.
+// absent, or when a record cannot be read, which sets *failed. *extends
+// (when given) says whether some longer word begins with word: the records
+// in sorted order that begin with it follow it, so only the first record
+// after it needs a look, and that one is always on the search path or next
+// to the run. It is true after a failure.
 template <typename H>
-DicRec<H> *DicFindOnDisk(H *h, const char *word, bool *failed)
+DicRec<H> *DicFindOnDisk(H *h, const char *word, bool *failed, bool *extends = nullptr)
 {
     *failed = false;
+    if (extends)
+        *extends = false;
     if (!h || !word || h->RecNum < 1 || !h->MdicFkey)
         return nullptr;
     DicRec<H> *cur = DicRootOf(h);
+    DicRec<H> *after = nullptr; // the last record met that sorts after word
     int lo = 0, hi = h->RecNum - 1;
     int mid = lo + (hi - lo) / 2;
     while (cur) {
@@ -922,18 +941,30 @@ DicRec<H> *DicFindOnDisk(H *h, const char *word, bool *failed)
         if (c == 0)
             break;
         bool right = c < 0;
-        if (right)
+        if (right) {
             lo = mid + 1;
-        else
+        } else {
             hi = mid - 1;
-        if (lo > hi)
+            after = cur;
+        }
+        if (lo > hi) {
+            // the record after word is number lo: the last one met above it
+            if (extends)
+                *extends = DicExtends(after, word);
             return nullptr;
+        }
         mid = lo + (hi - lo) / 2;
         cur = DicStepTo(h, cur, mid, right);
     }
-    DicRec<H> *first = cur && DicPreload(h, word, cur, mid, 1) ? DicPreload(h, word, cur, mid, 0)
-                                                               : nullptr;
+    DicRec<H> *last = cur ? DicPreload(h, word, cur, mid, 1) : nullptr;
+    DicRec<H> *first = last ? DicPreload(h, word, cur, mid, 0) : nullptr;
     *failed = !first;
+    if (extends) {
+        // the record after the run was read by the preload and sits next to it
+        DicRec<H> *next = last ? last->Next : nullptr;
+        *extends = !first || (next && DicLocPos(next) == DicLocPos(last) + 1 &&
+                              DicExtends(next, word));
+    }
     return first;
 }
 

@@ -139,15 +139,25 @@ Mrec *PreloadMdicH_Fkey(MdicH *h, const char *word, Mrec *rec, int i, int dir)
 
 Mrec *FindMdicH_FkeyWord(MdicH *h, const char *word)
 {
+    int extends;
+    return FindMdicH_FkeyWordExtends(h, word, &extends);
+}
+
+Mrec *FindMdicH_FkeyWordExtends(MdicH *h, const char *word, int *extends)
+{
+    *extends = 0;
     if (!h || !word || h->RecNum < 1 || !h->MdicFkey)
         return nullptr;
-    bool hit = false, failed = false;
+    bool hit = false, failed = false, longer = false;
     MdicLookSlot *slot = SlotMdicLook(h, word, &hit);
-    if (hit)
+    if (hit) {
+        *extends = slot->Extends;
         return slot->Rec;
-    Mrec *rec = DicFindOnDisk(h, word, &failed);
+    }
+    Mrec *rec = DicFindOnDisk(h, word, &failed, &longer);
     if (slot && !failed)
-        FillMdicLook(h, slot, word, rec);
+        FillMdicLook(h, slot, word, rec, longer);
+    *extends = longer;
     return rec;
 }
 int CheckMdicH_FkeyValid(const MdicH *h) { return DicCheckValid(h); }

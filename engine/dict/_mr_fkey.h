@@ -42,6 +42,10 @@ Mrec *LoadMdicFkey_Mrec(MdicH *h, int i);
 Mrec *PreloadMdicH_Fkey(MdicH *h, const char *word, Mrec *rec, int i, int dir);
 // First record of the word's homographs; NULL when absent.
 Mrec *FindMdicH_FkeyWord(MdicH *h, const char *word);
+// The same; *extends is 1 when some longer word of the dictionary begins
+// with word (also after a record failed to read), so that a caller trying
+// ever longer beginnings of a text knows when to stop.
+Mrec *FindMdicH_FkeyWordExtends(MdicH *h, const char *word, int *extends);
 // 0 when two neighbours of the loaded list carry the same LocPos.
 int CheckMdicH_FkeyValid(const MdicH *h);
 

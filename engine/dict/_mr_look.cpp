@@ -52,9 +52,10 @@ MdicLookSlot *SlotMdicLook(MdicH *h, const char *word, bool *hit)
     return s;
 }
 
-void FillMdicLook(MdicH *h, MdicLookSlot *s, const char *word, Mrec *rec)
+void FillMdicLook(MdicH *h, MdicLookSlot *s, const char *word, Mrec *rec, bool extends)
 {
-    s->Len = static_cast<uint32_t>(chunksOf(word, s->Word));
+    s->Len = static_cast<uint16_t>(chunksOf(word, s->Word));
+    s->Extends = extends;
     s->Rec = rec;
     s->Age = h->Look->Age;
 }

@@ -1,6 +1,6 @@
 // A bounded cache of a dictionary's look-ups on disk, held by its handle: a
-// word's first record, or its absence, as the last look-up of the word found
-// it. Records loaded from the file stay and never move, so an answer holds
+// word's first record, or its absence, and whether longer words begin with
+// it, as the last look-up of the word found it. Records loaded from the file stay and never move, so an answer holds
 // until the records in memory change; whoever adds, removes or frees records
 // forgets the cache. A look-up that failed to read is never kept.
 #ifndef KSP_DICT__MR_LOOK_H
@@ -20,7 +20,8 @@ struct MdicLookSlot {
     uint64_t Word[MDIC_LOOK_CHUNKS]; // the word's bytes, zeros after them
     Mrec *Rec;                       // NULL for a word that is absent
     uint32_t Age;                    // the cache's age when filled
-    uint32_t Len;                    // 0: empty
+    uint16_t Len;                    // 0: empty
+    uint16_t Extends;                // a longer word begins with this one
 };
 
 static_assert(sizeof(MdicLookSlot) == 64, "a slot is one cache line");
@@ -35,8 +36,9 @@ struct MdicLook {
 // that is empty or too long, or when the cache cannot be made (the handle
 // then goes on without one). *hit says whether it holds the word.
 MdicLookSlot *SlotMdicLook(MdicH *h, const char *word, bool *hit);
-// Keeps rec (NULL: absent) as the answer for word in its slot.
-void FillMdicLook(MdicH *h, MdicLookSlot *s, const char *word, Mrec *rec);
+// Keeps rec (NULL: absent) as the answer for word in its slot, with whether
+// a longer word begins with it.
+void FillMdicLook(MdicH *h, MdicLookSlot *s, const char *word, Mrec *rec, bool extends);
 // Every answer forgotten; the cache stays.
 void ForgetMdicLook(MdicH *h);
 void FreeMdicLook(MdicH *h);

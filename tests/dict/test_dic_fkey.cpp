@@ -159,6 +159,48 @@ TEST(FindMdicH_FkeyWord, OrdersByJamoCodeBytes)
     FreeMdicH(&h);
 }
 
+TEST(FindMdicH_FkeyWordExtends, SaysWhetherALongerWordBeginsWithTheWord)
+{
+    ksptest::TempDir dir;
+    std::string path = writeDic(dir.file("t.dic"), "가 noun\n가게 noun\n가게문 noun\n나 noun\n"
+                                                   "나 verb\n나무 noun\n다리 noun\n");
+    struct Case {
+        const char *word;
+        bool found;
+        int extends;
+    } cases[] = {
+        {"가", true, 1},      {"가게", true, 1},  {"가게문", true, 0}, // found, longer or not
+        {"나", true, 1},                                              // after a run of two
+        {"다리", true, 0},                                            // the last record
+        {"가겟", false, 0},   {"다", false, 1},   {"라", false, 0},    // absent
+        {"", false, 1},                                               // every word begins so
+    };
+    MdicH *h = OpenMdicH(path.c_str());
+    ASSERT_NE(h, nullptr);
+    for (const char *pass : {"from the file", "from the cache"})
+        for (const Case &c : cases) {
+            int extends = -1;
+            Mrec *r = FindMdicH_FkeyWordExtends(h, jsc(c.word).c_str(), &extends);
+            EXPECT_EQ(r != nullptr, c.found) << c.word << ", " << pass;
+            EXPECT_EQ(extends, c.extends) << c.word << ", " << pass;
+            EXPECT_EQ(r, FindMdicH_FkeyWord(h, jsc(c.word).c_str())) << c.word;
+        }
+    FreeMdicH(&h);
+
+    // A look-up that cannot read its records does not say "no longer word".
+    h = OpenMdicH(path.c_str());
+    ASSERT_NE(h, nullptr);
+    testing::internal::CaptureStdout();
+    HGMemFailAfter(0);
+    int extends = 0;
+    Mrec *r = FindMdicH_FkeyWordExtends(h, jsc("가게문").c_str(), &extends);
+    HGMemFailAfter(-1);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(r, nullptr);
+    EXPECT_EQ(extends, 1);
+    FreeMdicH(&h);
+}
+
 TEST(FindMdicH_FkeyWord, WorksOnTheFixtureBuiltByCMake)
 {
     MdicH *h = OpenMdicH(KSP_DIC_sample);
