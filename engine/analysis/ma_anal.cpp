@@ -216,6 +216,17 @@ bool adoptSplit(Mrcln *l, const Split &s)
     return true;
 }
 
+// Whether SplitMrp_JscBound finds a cut of rest.
+bool hasBoundCut(MdicH *bnd, const char *rest)
+{
+    bool any = false;
+    SplitMrp_JscBound(bnd, rest, [](void *ctx, Mrec *const *, int) {
+        *static_cast<bool *>(ctx) = true;
+        return 0;
+    }, &any);
+    return any;
+}
+
 // FindFreeJscWord that also gives the borrowed record of a single-word hit.
 int findStem(MrpH *h, const char *stem, Mrcln *primary, Mrcln *alternative, int prefix,
              Mrec **single)
@@ -543,8 +554,16 @@ int analyseWord(MrpH *h, const char *jsc, Mrsln **out)
     for (int s = len; s >= 1 && !failed; --s) {
         ResetMares(&prim);
         ResetMares(&alt);
+        // A rest that is not all hangul ends the search, as it would after
+        // any stem found.
+        if (s < len && (len - s >= MA_REMAIN_SIZE || !IsJsc_AllHng(jsc + s)))
+            break;
         copyHead(stem, len + 1, jsc, s);
         Mrec *single = nullptr;
+        // A long stem costs a compound split, which no reading can use when
+        // the rest after it has no cut.
+        if (s < len && s >= CP_MIN_LEN && !hasBoundCut(h->Mdcs.Bnd, jsc + s))
+            continue;
         if (!findStem(h, stem, &prim.ci, &alt.ci, prefix, &single))
             continue;
         if (s == len) {
@@ -562,8 +581,6 @@ int analyseWord(MrpH *h, const char *jsc, Mrsln **out)
             continue;
         }
         const char *rest = jsc + s;
-        if (len - s >= MA_REMAIN_SIZE || !IsJsc_AllHng(rest))
-            break;
         CutTest t;
         initCutTest(&t, h, list, &prim, single, &alt, false);
         SplitMrp_JscBound(h->Mdcs.Bnd, rest, testCut, &t);
