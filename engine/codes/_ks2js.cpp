@@ -13,6 +13,38 @@
 #include "text/hcct_fn.h"
 
 namespace {
+// The jamo groups of the 2,350 hangul syllables of KS C 5601 (rows 0xB0 to
+// 0xC8), made once: nearly every character of a Korean word is one.
+struct SyllableGroups {
+    struct Group {
+        unsigned char n; // 0: none, the character takes the long way
+        char bytes[6];
+    } group[25 * 94];
+
+    SyllableGroups()
+    {
+        for (int i = 0; i < 25 * 94; ++i) {
+            Group &g = group[i];
+            JsStru s;
+            int n = 0;
+            unsigned short code = static_cast<unsigned short>((0xB0 + i / 94) << 8 | (0xA1 + i % 94));
+            g.n = CCV_KS2JS(code, &s) && TransJscStru2JscString(&s, g.bytes, &n) && n > 0 &&
+                          n <= static_cast<int>(sizeof g.bytes)
+                      ? static_cast<unsigned char>(n)
+                      : 0;
+        }
+    }
+
+    // The group of the syllable at u (two bytes), NULL for any other code.
+    const Group *of(const unsigned char *u) const
+    {
+        if (u[0] < 0xB0 || u[0] > 0xC8 || u[1] < 0xA1 || u[1] > 0xFE)
+            return nullptr;
+        const Group &g = group[(u[0] - 0xB0) * 94 + (u[1] - 0xA1)];
+        return g.n ? &g : nullptr;
+    }
+};
+
 // KS C 5601 text (its first limit bytes when limit >= 0) into jamo groups at
 // out + *pos; out == NULL counts only. Ends with 1 at a lone lead byte or a
 // bad trail byte, 0 at a character without a Johab code.
@@ -21,8 +53,21 @@ int ksc2jsc(const char *ksc, int limit, char *out, int *pos)
     const unsigned char *u = reinterpret_cast<const unsigned char *>(ksc);
     if (limit < 0)
         limit = 0x7FFFFFFF;
+    static const SyllableGroups syllables;
     int p = *pos;
     for (int i = 0; i < limit && u[i];) {
+        if (i + 1 < limit) {
+            if (const SyllableGroups::Group *g = syllables.of(u + i)) {
+                if (out) {
+                    for (int k = 0; k < g->n; ++k)
+                        out[p + k] = g->bytes[k];
+                    out[p + g->n] = 0;
+                }
+                p += g->n;
+                i += 2;
+                continue;
+            }
+        }
         if (u[i] < 0x80) {
             if (out) {
                 out[p] = static_cast<char>(u[i]);
