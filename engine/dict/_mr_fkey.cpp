@@ -145,19 +145,27 @@ Mrec *FindMdicH_FkeyWord(MdicH *h, const char *word)
 
 Mrec *FindMdicH_FkeyWordExtends(MdicH *h, const char *word, int *extends)
 {
-    *extends = 0;
+    bool failed = false, longer = false;
+    Mrec *rec = LookMdicH_FkeyWord(h, word, &failed, &longer);
+    *extends = longer;
+    return rec;
+}
+
+Mrec *LookMdicH_FkeyWord(MdicH *h, const char *word, bool *failed, bool *extends)
+{
+    *failed = false;
+    *extends = false;
     if (!h || !word || h->RecNum < 1 || !h->MdicFkey)
         return nullptr;
-    bool hit = false, failed = false, longer = false;
+    bool hit = false;
     MdicLookSlot *slot = SlotMdicLook(h, word, &hit);
     if (hit) {
         *extends = slot->Extends;
         return slot->Rec;
     }
-    Mrec *rec = DicFindOnDisk(h, word, &failed, &longer);
-    if (slot && !failed)
-        FillMdicLook(h, slot, word, rec, longer);
-    *extends = longer;
+    Mrec *rec = DicFindOnDisk(h, word, failed, extends);
+    if (slot && !*failed)
+        FillMdicLook(h, slot, word, rec, *extends);
     return rec;
 }
 int CheckMdicH_FkeyValid(const MdicH *h) { return DicCheckValid(h); }

@@ -46,6 +46,9 @@ Mrec *FindMdicH_FkeyWord(MdicH *h, const char *word);
 // with word (also after a record failed to read), so that a caller trying
 // ever longer beginnings of a text knows when to stop.
 Mrec *FindMdicH_FkeyWordExtends(MdicH *h, const char *word, int *extends);
+// The same, saying too whether a record could not be read: the answer is
+// then no answer to keep.
+Mrec *LookMdicH_FkeyWord(MdicH *h, const char *word, bool *failed, bool *extends);
 // 0 when two neighbours of the loaded list carry the same LocPos.
 int CheckMdicH_FkeyValid(const MdicH *h);
 
