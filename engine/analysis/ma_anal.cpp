@@ -1,6 +1,8 @@
 // Word analysis: a word cut into a content part and bound morphemes, and the compound-noun split.
 #include "analysis/ma_anal.h"
 
+#include <cstdint>
+
 #include "analysis/_check.h"
 #include "analysis/ma_find.h"
 #include "analysis/ma_mrph.h"
@@ -57,6 +59,120 @@ bool copyHead(char *buf, int size, const char *s, int n)
     return true;
 }
 
+// ---- look-ups of one word ----
+
+// Substrings word[a..b) with b up to this are answered once per word.
+constexpr int MEMO_END = 48;
+constexpr int MEMO_CELLS = MEMO_END * (MEMO_END + 1) / 2;
+enum { MEMO_FREE, MEMO_BND, MEMO_DICS };
+constexpr unsigned char MEMO_NONE = 255;
+static_assert(MEMO_END < MEMO_NONE, "a byte holds every end kept");
+
+// The free-word and bound look-ups made while analysing one word, every one
+// of a substring of it: each answer kept by position, but none after a
+// dictionary failed to read it.
+struct WordMemo {
+    MrpH *h; // NULL: bound look-ups only
+    MdicH *bnd;
+    const char *word;
+    int len;
+    char *buf; // room for a substring that does not end the word
+    int bufSize;
+    int reads; // look-ups that failed to read: no answer of theirs is kept
+    uint64_t known[MEMO_DICS][MEMO_END + 1]; // bit a of [d][b]: word[a..b) answered
+    Mrec *rec[MEMO_DICS][MEMO_CELLS];        // at b * (b - 1) / 2 + a
+    // [d][a]: the end from which on word[a..b) is absent, known once no
+    // longer word of d begins with one, MEMO_NONE before.
+    unsigned char past[MEMO_DICS][MEMO_END];
+    // The bound split of a word of up to MEMO_END bytes, by suffix word[q..):
+    uint64_t endsKnown;      // bit q: ends[q] holds
+    uint64_t ends[MEMO_END]; // bit i: word[q..i) a bound word, i short of the end
+    signed char fewest[MEMO_END]; // fewest pieces of a cut (below), 0 not yet known
+};
+
+void initMemo(WordMemo *m, MrpH *h, MdicH *bnd, const char *word, int len, char *buf,
+              int bufSize)
+{
+    m->h = h;
+    m->bnd = bnd;
+    m->word = word;
+    m->len = len;
+    m->buf = buf;
+    m->bufSize = bufSize;
+    m->reads = 0;
+    m->endsKnown = 0;
+    if (len <= MEMO_END)
+        HGMemSet(m->fewest, 0, static_cast<size_t>(len));
+    int ends = (len < MEMO_END ? len : MEMO_END) + 1;
+    for (auto &k : m->known)
+        HGMemSet(k, 0, sizeof k[0] * static_cast<size_t>(ends));
+    HGMemSet(m->past, MEMO_NONE, sizeof m->past);
+}
+
+// Dictionary d's answer for word[a..b) asked of the dictionary.
+Mrec *memoAsk(WordMemo *m, int d, int a, int b)
+{
+    const bool keep = b <= MEMO_END;
+    const uint64_t bit = keep ? uint64_t(1) << a : 0;
+    const int cell = keep ? b * (b - 1) / 2 + a : 0;
+    const char *s = m->word + a;
+    if (b != m->len) {
+        if (!copyHead(m->buf, m->bufSize, s, b - a))
+            return nullptr;
+        s = m->buf;
+    }
+    bool failed = false, longer = false;
+    Mrec *r = d == MEMO_FREE ? LookFreeWord_Jsc(m->h, s, &failed, &longer)
+                             : LookMdicH_FkeyWord(m->bnd, s, &failed, &longer);
+    if (failed) {
+        ++m->reads;
+        return r;
+    }
+    if (keep) {
+        m->known[d][b] |= bit;
+        m->rec[d][cell] = r;
+        // Nothing longer than a word no longer word begins with is found.
+        int past = r ? b + 1 : b;
+        if (!longer && past < m->past[d][a])
+            m->past[d][a] = static_cast<unsigned char>(past);
+    }
+    return r;
+}
+
+// Dictionary d's answer for word[a..b).
+inline Mrec *memoLook(WordMemo *m, int d, int a, int b)
+{
+    if (a < MEMO_END && b >= m->past[d][a])
+        return nullptr;
+    if (b <= MEMO_END && (m->known[d][b] >> a & 1))
+        return m->rec[d][b * (b - 1) / 2 + a];
+    return memoAsk(m, d, a, b);
+}
+
+inline Mrec *freeAt(WordMemo *m, int a, int b) { return memoLook(m, MEMO_FREE, a, b); }
+inline Mrec *bndAt(WordMemo *m, int a, int b) { return memoLook(m, MEMO_BND, a, b); }
+
+// Asks dictionary d for word[a..b), b from `from` up to `to`, until no word
+// begins with one: every longer one is then answered without a look-up.
+void learnPast(WordMemo *m, int d, int a, int from, int to)
+{
+    if (a >= MEMO_END)
+        return;
+    for (int b = from; b < to && b < m->past[d][a]; ++b)
+        memoLook(m, d, a, b);
+}
+
+// A memo of a string given to a public entry, with room for substrings of
+// MA_REMAIN_SIZE - 1 bytes (no split looks at longer ones).
+struct EntryMemo {
+    char buf[MA_REMAIN_SIZE];
+    WordMemo m;
+    EntryMemo(MrpH *h, MdicH *bnd, const char *word)
+    {
+        initMemo(&m, h, bnd, word, HGStrLen(word), buf, sizeof buf);
+    }
+};
+
 // ---- compound-noun split ----
 
 // Borrowed records of one split.
@@ -86,22 +202,25 @@ Mrec *laterNoun(Mrec *word)
     return noun && !IsMrcifCpNounLimit(noun, 1) ? noun : nullptr;
 }
 
-int cpSplits(MrpH *h, const char *w, bool laterFirst, bool laterSecond, Split *out, int want,
-             int prefix);
+// The splits below take w, the memo's word from byte a to its end or to a
+// stem's end, as a string.
+int cpSplits(WordMemo *m, int a, const char *w, bool laterFirst, bool laterSecond, Split *out,
+             int want, int prefix);
 
 // Splits of the prefix step: [prefix] before the rest's reading.
-int prefixSplits(MrpH *h, const char *w, Split *out, int want)
+int prefixSplits(WordMemo *m, int a, const char *w, Split *out, int want)
 {
     int p1 = GetJscPos_SyllableNum(w, 1);
     char pre[CP_MAX_LEN + 1];
     if (p1 < 1 || !copyHead(pre, sizeof pre, w, p1) || !IsJsc_AllHng(pre))
         return 0;
-    Mrec *px = FindBndMrpDic_JscPumsa(h->Mdcs.Bnd, pre, PUMSA_PREFIX);
+    Mrec *px = FirstMrec_Pumsa(bndAt(m, a, a + p1), PUMSA_PREFIX);
     const char *rest = w + p1;
     if (!px || GetJscSyllableNum(rest) < 1)
         return 0;
-    Mrec *word = FindFreeWord_JscSingle(h, rest);
-    if (GetMaopt_Prefix_SoloIDN(&h->Opt) == 1) {
+    int end = a + HGStrLen(w);
+    Mrec *word = freeAt(m, a + p1, end);
+    if (GetMaopt_Prefix_SoloIDN(&m->h->Opt) == 1) {
         if (!word)
             return 0;
         Mrec *pair[2] = {px, word};
@@ -112,13 +231,13 @@ int prefixSplits(MrpH *h, const char *w, Split *out, int want)
         if (!join(&out[0], pair, 2, nullptr))
             return 0;
         Split sub[1];
-        if (want > 1 && cpSplits(h, rest, true, true, sub, 1, 0) == 1 &&
+        if (want > 1 && cpSplits(m, a + p1, rest, true, true, sub, 1, 0) == 1 &&
             join(&out[1], &px, 1, &sub[0]))
             return 2;
         return 1;
     }
     Split sub[2];
-    int k = cpSplits(h, rest, true, true, sub, want, 0);
+    int k = cpSplits(m, a + p1, rest, true, true, sub, want, 0);
     int found = 0;
     for (int i = 0; i < k; ++i)
         if (join(&out[found], &px, 1, &sub[i]))
@@ -127,14 +246,21 @@ int prefixSplits(MrpH *h, const char *w, Split *out, int want)
 }
 
 // Up to want (1 or 2) splits of w, in the order found.
-int cpSplits(MrpH *h, const char *w, bool laterFirst, bool laterSecond, Split *out, int want,
-             int prefix)
+int cpSplits(WordMemo *m, int a, const char *w, bool laterFirst, bool laterSecond, Split *out,
+             int want, int prefix)
 {
-    const Maopt *o = &h->Opt;
+    const Maopt *o = &m->h->Opt;
     if (!GetMaopt_CpNoun_Inc(o))
         return 0;
     int len = HGStrLen(w);
     if (len < CP_MIN_LEN || len > CP_MAX_LEN)
+        return 0;
+    const int end = a + len;
+    // Heads and tails (two units and more) are asked for at every length
+    // across the stems: shortest first. Without a head only the prefix step
+    // is left.
+    learnPast(m, MEMO_FREE, a, a + 4, end - 1);
+    if (prefix != 1 && a < MEMO_END && m->past[MEMO_FREE][a] <= a + 4)
         return 0;
     // The units of every head and tail, counted once.
     int heads[CP_MAX_LEN + 1], tails[CP_MAX_LEN + 1];
@@ -144,25 +270,28 @@ int cpSplits(MrpH *h, const char *w, bool laterFirst, bool laterSecond, Split *o
     char head[CP_MAX_LEN + 1];
     int found = 0;
     for (int hl = len - 2; hl >= 4 && found < want; --hl) {
-        copyHead(head, sizeof head, w, hl);
-        if (heads[hl] < 2 && !HGIsPerfectNonHngJaso(head))
+        if (heads[hl] < 2 && copyHead(head, sizeof head, w, hl) && !HGIsPerfectNonHngJaso(head))
             break;
         bool later = found == 0 ? laterFirst : laterSecond;
-        Mrec *noun = ControlIDNoun(FindFreeWord_JscSingle(h, head));
+        Mrec *noun = ControlIDNoun(freeAt(m, a, a + hl));
         if (!noun || IsMrcifCpNounLimit(noun, 2) || (later && IsMrcifCpNounLimit(noun, 1)))
             continue;
         const char *t = w + hl;
         int ts = tails[hl] != -1 ? tails[hl] : GetJscSyllableNum(t);
         if (ts == 0)
             break;
+        // With sfnUse the suffix noun's space type excludes nothing: the
+        // bound dictionary's first suffix noun is FindMrpDic_JscPumsa's.
         if (ts == 1) {
-            Mrec *sfn = sfnUse ? FindMrpDic_JscPumsa(h, t, PUMSA_SUFFIXNOUN) : nullptr;
+            Mrec *sfn = sfnUse ? FirstMrec_Pumsa(bndAt(m, a + hl, end), PUMSA_SUFFIXNOUN)
+                               : nullptr;
             Mrec *pair[2] = {noun, sfn};
             if (sfn && join(&out[found], pair, 2, nullptr))
                 ++found;
             continue;
         }
-        if (Mrec *tw = FindFreeWord_JscSingle(h, t)) {
+        learnPast(m, MEMO_FREE, a + hl, a + hl + 2, end);
+        if (Mrec *tw = freeAt(m, a + hl, end)) {
             Mrec *tn = laterNoun(tw);
             Mrec *pair[2] = {noun, tn};
             if (tn && join(&out[found], pair, 2, nullptr))
@@ -172,14 +301,14 @@ int cpSplits(MrpH *h, const char *w, bool laterFirst, bool laterSecond, Split *o
         int got = 0;
         if (ts >= 3 && sfnUse) {
             int p1 = GetJscPos_SyllableNum(t, 1);
-            char syl[CP_MAX_LEN + 1];
-            Mrec *sfn = p1 > 0 && copyHead(syl, sizeof syl, t, p1)
-                            ? FindMrpDic_JscPumsa(h, syl, PUMSA_SUFFIXNOUN)
+            Mrec *sfn = p1 > 0 && p1 <= CP_MAX_LEN
+                            ? FirstMrec_Pumsa(bndAt(m, a + hl, a + hl + p1), PUMSA_SUFFIXNOUN)
                             : nullptr;
             if (sfn && !IsMrcifSfxNounSpaceType(sfn)) {
                 const char *u = t + p1;
+                const int ua = a + hl + p1;
                 Mrec *pair[2] = {noun, sfn};
-                if (Mrec *uw = FindFreeWord_JscSingle(h, u)) {
+                if (Mrec *uw = freeAt(m, ua, end)) {
                     Mrec *un = laterNoun(uw);
                     Mrec *three[3] = {noun, sfn, un};
                     if (un && join(&out[found], three, 3, nullptr))
@@ -187,7 +316,7 @@ int cpSplits(MrpH *h, const char *w, bool laterFirst, bool laterSecond, Split *o
                     continue;
                 }
                 Split sub[2];
-                int k = cpSplits(h, u, true, true, sub, want - found, 0);
+                int k = cpSplits(m, ua, u, true, true, sub, want - found, 0);
                 for (int i = 0; i < k; ++i)
                     if (join(&out[found], pair, 2, &sub[i]))
                         ++found, ++got;
@@ -195,14 +324,14 @@ int cpSplits(MrpH *h, const char *w, bool laterFirst, bool laterSecond, Split *o
         }
         if (got == 0) {
             Split sub[2];
-            int k = cpSplits(h, t, true, true, sub, want - found, 0);
+            int k = cpSplits(m, a + hl, t, true, true, sub, want - found, 0);
             for (int i = 0; i < k; ++i)
                 if (join(&out[found], &noun, 1, &sub[i]))
                     ++found;
         }
     }
     if (found == 0 && prefix == 1)
-        found = prefixSplits(h, w, out, want);
+        found = prefixSplits(m, a, w, out, want);
     // A word with an isolated jamo has no split: tested only once one is
     // found, since the test converts the word.
     return found > 0 && IsIncJscHngEach(w) ? 0 : found;
@@ -216,27 +345,30 @@ bool adoptSplit(Mrcln *l, const Split &s)
     return true;
 }
 
-// Whether SplitMrp_JscBound finds a cut of rest.
-bool hasBoundCut(MdicH *bnd, const char *rest)
+// FindFreeWord_JscCpNoun of w, the memo's word from byte a.
+int cpNoun(WordMemo *m, int a, const char *w, Mrcln *primary, Mrcln *alternative, int prefix)
 {
-    bool any = false;
-    SplitMrp_JscBound(bnd, rest, [](void *ctx, Mrec *const *, int) {
-        *static_cast<bool *>(ctx) = true;
+    Split found[2];
+    int k = cpSplits(m, a, w, primary->LinkNum > 0, alternative && alternative->LinkNum > 0, found,
+                     alternative ? 2 : 1, prefix);
+    if (k < 1 || !adoptSplit(primary, found[0]))
         return 0;
-    }, &any);
-    return any;
+    if (k > 1)
+        adoptSplit(alternative, found[1]);
+    return 1;
 }
 
-// FindFreeJscWord that also gives the borrowed record of a single-word hit.
-int findStem(MrpH *h, const char *stem, Mrcln *primary, Mrcln *alternative, int prefix,
-             Mrec **single)
+// FindFreeJscWord of stem, the memo's word from byte a to byte b, that also
+// gives the borrowed record of a single-word hit.
+int findStem(WordMemo *m, int a, int b, const char *stem, Mrcln *primary, Mrcln *alternative,
+             int prefix, Mrec **single)
 {
     if (single)
         *single = nullptr;
-    Mrec *rec = FindFreeWord_JscSingle(h, stem);
+    Mrec *rec = freeAt(m, a, b);
     if (!rec)
-        return FindFreeWord_JscCpNoun(h, stem, primary, alternative, prefix);
-    int stop = GetMaopt_WordLevel_Stop(&h->Opt) == 1;
+        return cpNoun(m, a, stem, primary, alternative, prefix);
+    int stop = GetMaopt_WordLevel_Stop(&m->h->Opt) == 1;
     if (stop) {
         Mrec *whole = runWithPumsa(rec, PUMSA_WORD);
         if (whole)
@@ -249,7 +381,7 @@ int findStem(MrpH *h, const char *stem, Mrcln *primary, Mrcln *alternative, int 
     if (stop && GetMrcifPumsa(rec) == PUMSA_WORD)
         return 1;
     if (alternative)
-        FindFreeWord_JscCpNoun(h, stem, alternative, nullptr, prefix);
+        cpNoun(m, a, stem, alternative, nullptr, prefix);
     return 1;
 }
 
@@ -346,13 +478,73 @@ int testCut(void *ctx, Mrec *const *pieces, int n)
 // ---- bound split ----
 
 struct BoundWalk {
-    MdicH *bnd;
+    WordMemo *m;
     MaBoundFn fn;
     void *ctx;
     Mrec *piece[MA_BOUND_MAX];
 };
 
-// The cuts of rest after depth pieces already fixed; false when stopped.
+// The ends i (q < i < len) of the bound words word[q..i), the memo's word no
+// longer than MEMO_END.
+uint64_t boundEnds(WordMemo *m, int q)
+{
+    if (m->endsKnown >> q & 1)
+        return m->ends[q];
+    int reads = m->reads;
+    uint64_t e = 0;
+    // Shortest first: no longer word follows one that no word begins with.
+    for (int i = q + 1; i < m->len && i < m->past[MEMO_BND][q]; ++i)
+        if (bndAt(m, q, i))
+            e |= uint64_t(1) << i;
+    if (m->reads == reads) {
+        m->ends[q] = e;
+        m->endsKnown |= uint64_t(1) << q;
+    }
+    return e;
+}
+
+// The fewest pieces (2 or more) of a cut of word[q..len) into bound words,
+// MA_BOUND_MAX + 1 when none has as few as MA_BOUND_MAX.
+int fewestCut(WordMemo *m, int q)
+{
+    if (m->fewest[q])
+        return m->fewest[q];
+    int reads = m->reads;
+    int best = MA_BOUND_MAX + 1;
+    for (uint64_t e = boundEnds(m, q); e && best > 2; e &= e - 1) {
+        int i = __builtin_ctzll(e);
+        int rest = bndAt(m, i, m->len) ? 1 : fewestCut(m, i);
+        if (1 + rest < best)
+            best = 1 + rest;
+    }
+    if (m->reads == reads)
+        m->fewest[q] = static_cast<signed char>(best);
+    return best;
+}
+
+// The cuts of the memo's word, no longer than MEMO_END, from byte q after
+// depth pieces already fixed, skipping each piece after which no cut of the
+// rest fits in the pieces left; false when stopped.
+bool cutKnown(BoundWalk *w, int q, int depth)
+{
+    WordMemo *m = w->m;
+    for (uint64_t e = boundEnds(m, q); e;) {
+        int i = 63 - __builtin_clzll(e);
+        e &= ~(uint64_t(1) << i);
+        w->piece[depth] = bndAt(m, q, i);
+        if (Mrec *r = bndAt(m, i, m->len)) {
+            w->piece[depth + 1] = r;
+            if (!w->fn(w->ctx, w->piece, depth + 2))
+                return false;
+        }
+        if (fewestCut(m, i) <= MA_BOUND_MAX - depth - 1 && !cutKnown(w, i, depth + 1))
+            return false;
+    }
+    return true;
+}
+
+// The cuts of rest after depth pieces already fixed, for a word too long for
+// the memo's table; false when stopped.
 bool cutRest(BoundWalk *w, const char *rest, int rlen, int depth)
 {
     // The first pieces, longest first: the beginnings of rest that are
@@ -361,10 +553,11 @@ bool cutRest(BoundWalk *w, const char *rest, int rlen, int depth)
     int firstLen[MA_REMAIN_SIZE];
     int n = 0;
     char buf[MA_REMAIN_SIZE];
+    MdicH *bnd = w->m->bnd;
     for (int i = 1; i < rlen; ++i) {
         copyHead(buf, sizeof buf, rest, i);
         int longer = 0;
-        if (Mrec *p = FindMdicH_FkeyWordExtends(w->bnd, buf, &longer)) {
+        if (Mrec *p = FindMdicH_FkeyWordExtends(bnd, buf, &longer)) {
             first[n] = p;
             firstLen[n++] = i;
         }
@@ -375,7 +568,7 @@ bool cutRest(BoundWalk *w, const char *rest, int rlen, int depth)
         Mrec *p = first[--n];
         int i = firstLen[n];
         w->piece[depth] = p;
-        Mrec *r = FindMdicH_FkeyWord(w->bnd, rest + i);
+        Mrec *r = FindMdicH_FkeyWord(bnd, rest + i);
         if (r) {
             w->piece[depth + 1] = r;
             if (!w->fn(w->ctx, w->piece, depth + 2))
@@ -385,6 +578,24 @@ bool cutRest(BoundWalk *w, const char *rest, int rlen, int depth)
             return false;
     }
     return true;
+}
+
+// SplitMrp_JscBound of the memo's word from byte q, shorter than
+// MA_REMAIN_SIZE.
+int splitBound(WordMemo *m, int q, MaBoundFn fn, void *ctx)
+{
+    BoundWalk w;
+    w.m = m;
+    w.fn = fn;
+    w.ctx = ctx;
+    if (Mrec *whole = bndAt(m, q, m->len)) {
+        w.piece[0] = whole;
+        if (!fn(ctx, w.piece, 1))
+            return 0;
+    }
+    if (m->len > MEMO_END)
+        return cutRest(&w, m->word + q, m->len - q, 0) ? 1 : 0;
+    return fewestCut(m, q) > MA_BOUND_MAX || cutKnown(&w, q, 0) ? 1 : 0;
 }
 
 // ---- content parts given by the caller ----
@@ -433,17 +644,8 @@ int SplitMrp_JscBound(MdicH *bnd, const char *rest, MaBoundFn fn, void *ctx)
     int len = HGStrLen(rest);
     if (len < 1 || len >= MA_REMAIN_SIZE)
         return 0;
-    BoundWalk w;
-    w.bnd = bnd;
-    w.fn = fn;
-    w.ctx = ctx;
-    Mrec *whole = FindMdicH_FkeyWord(bnd, rest);
-    if (whole) {
-        w.piece[0] = whole;
-        if (!fn(ctx, w.piece, 1))
-            return 0;
-    }
-    return cutRest(&w, rest, len, 0) ? 1 : 0;
+    EntryMemo e(nullptr, bnd, rest);
+    return splitBound(&e.m, 0, fn, ctx);
 }
 
 int FindFreeWord_JscCpNoun(MrpH *h, const char *jsc, Mrcln *primary, Mrcln *alternative,
@@ -451,14 +653,8 @@ int FindFreeWord_JscCpNoun(MrpH *h, const char *jsc, Mrcln *primary, Mrcln *alte
 {
     if (!h || !jsc || !primary)
         return 0;
-    Split found[2];
-    int k = cpSplits(h, jsc, primary->LinkNum > 0, alternative && alternative->LinkNum > 0, found,
-                     alternative ? 2 : 1, prefix);
-    if (k < 1 || !adoptSplit(primary, found[0]))
-        return 0;
-    if (k > 1)
-        adoptSplit(alternative, found[1]);
-    return 1;
+    EntryMemo e(h, h->Mdcs.Bnd, jsc);
+    return cpNoun(&e.m, 0, jsc, primary, alternative, prefix);
 }
 
 int FindFreeWord_KscCpNoun(MrpH *h, const char *ksc, Mrcln *primary, Mrcln *alternative,
@@ -475,7 +671,8 @@ int FindFreeJscWord(MrpH *h, const char *jsc, Mrcln *primary, Mrcln *alternative
 {
     if (!h || !jsc || !primary)
         return 0;
-    return findStem(h, jsc, primary, alternative, prefix, nullptr);
+    EntryMemo e(h, h->Mdcs.Bnd, jsc);
+    return findStem(&e.m, 0, e.m.len, jsc, primary, alternative, prefix, nullptr);
 }
 
 int FindFreeKscWord(MrpH *h, const char *ksc, Mrcln *primary, Mrcln *alternative, int prefix)
@@ -487,10 +684,12 @@ int FindFreeKscWord(MrpH *h, const char *ksc, Mrcln *primary, Mrcln *alternative
     });
 }
 
-int AnalMrp_JscHng_OneAndOne(MrpH *h, Mrsln *out, Mares *cand, const char *jsc)
+namespace {
+// AnalMrp_JscHng_OneAndOne of the memo's word.
+int oneAndOne(WordMemo *m, Mrsln *out, Mares *cand)
 {
-    if (!h || !out || !cand || !jsc)
-        return 0;
+    MrpH *h = m->h;
+    const char *jsc = m->word;
     if (!GetMaopt_OnePho_Inc(&h->Opt) || !IsJsc_AllHng(jsc) || GetJscSyllableNum(jsc) != 2 ||
         IsIncJscHngEach(jsc))
         return 0;
@@ -499,17 +698,26 @@ int AnalMrp_JscHng_OneAndOne(MrpH *h, Mrsln *out, Mares *cand, const char *jsc)
     if (p1 < 2 || !copyHead(first, sizeof first, jsc, p1))
         return 0;
     ResetMares(cand);
-    if (!FindFreeJscWord(h, first, &cand->ci, nullptr, 0))
+    if (!findStem(m, 0, p1, first, &cand->ci, nullptr, 0, nullptr))
         return 0;
     Mrec *det = runWithPumsa(LocateMrcln_Mrec(&cand->ci, 0), PUMSA_DET);
     if (!det || !ChangeMrcln_Mrec(&cand->ci, det, 0))
         return 0;
-    if (!FindFreeJscWord(h, jsc + p1, &cand->ci, nullptr, 0))
+    if (!findStem(m, p1, m->len, jsc + p1, &cand->ci, nullptr, 0, nullptr))
         return 0;
     Mrec *noun = runWithPumsa(LocateMrcln_Mrec(&cand->ci, 1), PUMSA_NOUN, PUMSA_DEPNOUN);
     if (!noun || !ChangeMrcln_Mrec(&cand->ci, noun, 1))
         return 0;
     return AdoptMrsln_Mares(out, cand);
+}
+} // namespace
+
+int AnalMrp_JscHng_OneAndOne(MrpH *h, Mrsln *out, Mares *cand, const char *jsc)
+{
+    if (!h || !out || !cand || !jsc)
+        return 0;
+    EntryMemo e(h, h->Mdcs.Bnd, jsc);
+    return oneAndOne(&e.m, out, cand);
 }
 
 int AnalMrp_JscHng_MultiAdverb(MrpH *h, Mrsln *out, Mares *cand, const char *jsc)
@@ -534,17 +742,32 @@ int AnalMrp_JscHng_MultiAdverb(MrpH *h, Mrsln *out, Mares *cand, const char *jsc
 }
 
 namespace {
+// Whether a stem ending at byte s can be followed by a cut of the rest, all
+// hangul and short enough to be split: false only when the rest is no bound
+// word and has no cut (its stem would go untested).
+bool restMayCut(WordMemo *m, int s)
+{
+    return m->len > MEMO_END || bndAt(m, s, m->len) || fewestCut(m, s) <= MA_BOUND_MAX ||
+           m->reads > 0;
+}
+
 // AnalMrp_JscHng after its tests of the word.
 int analyseWord(MrpH *h, const char *jsc, Mrsln **out)
 {
     int len = HGStrLen(jsc);
     Mrsln *list = MakeMrsln_JscWord(jsc);
-    char *stem = static_cast<char *>(HGMemAlloc(static_cast<unsigned int>(len) + 1));
+    // A stem, then room for the memo's substrings.
+    char *stem = static_cast<char *>(HGMemAlloc(2 * (static_cast<unsigned int>(len) + 1)));
     if (!list || !stem) {
         FreeMrsln(&list);
         HGMemFree(stem);
         return 0;
     }
+    WordMemo memo;
+    initMemo(&memo, h, h->Mdcs.Bnd, jsc, len, stem + len + 1, len + 1);
+    int hangul = len; // the word is all hangul from this byte on
+    while (hangul > 0 && GetJsc_State(static_cast<unsigned char>(jsc[hangul - 1])) == 2)
+        --hangul;
     Mares prim, alt;
     InitMares(&prim);
     InitMares(&alt);
@@ -552,19 +775,23 @@ int analyseWord(MrpH *h, const char *jsc, Mrsln **out)
     bool stop = GetMaopt_WordLevel_Stop(&h->Opt) == 1;
     bool failed = false;
     for (int s = len; s >= 1 && !failed; --s) {
-        ResetMares(&prim);
-        ResetMares(&alt);
         // A rest that is not all hangul ends the search, as it would after
         // any stem found.
-        if (s < len && (len - s >= MA_REMAIN_SIZE || !IsJsc_AllHng(jsc + s)))
+        if (s < len && (len - s >= MA_REMAIN_SIZE || s < hangul))
             break;
+        // Every shorter stem is asked for: shortest first, the look-ups
+        // stop where no word begins with one.
+        if (s == len - 1)
+            learnPast(&memo, MEMO_FREE, 0, 1, s);
+        // Tested first where the stem has work to do: a word, or heads.
+        if (s < len && (freeAt(&memo, 0, s) || memo.past[MEMO_FREE][0] > 4) &&
+            !restMayCut(&memo, s))
+            continue;
+        ResetMares(&prim);
+        ResetMares(&alt);
         copyHead(stem, len + 1, jsc, s);
         Mrec *single = nullptr;
-        // A long stem costs a compound split, which no reading can use when
-        // the rest after it has no cut.
-        if (s < len && s >= CP_MIN_LEN && !hasBoundCut(h->Mdcs.Bnd, jsc + s))
-            continue;
-        if (!findStem(h, stem, &prim.ci, &alt.ci, prefix, &single))
+        if (!findStem(&memo, 0, s, stem, &prim.ci, &alt.ci, prefix, &single))
             continue;
         if (s == len) {
             Mares *alone = nullptr;
@@ -580,15 +807,14 @@ int analyseWord(MrpH *h, const char *jsc, Mrsln **out)
                      (alt.ci.LinkNum > 0 && !CheckMares(h, list, &alt));
             continue;
         }
-        const char *rest = jsc + s;
         CutTest t;
         initCutTest(&t, h, list, &prim, single, &alt, false);
-        SplitMrp_JscBound(h->Mdcs.Bnd, rest, testCut, &t);
+        splitBound(&memo, s, testCut, &t);
         failed = t.failed;
     }
     if (!failed && list->LinkNum == 0) {
         if (len >= 4)
-            AnalMrp_JscHng_OneAndOne(h, list, &prim, jsc);
+            oneAndOne(&memo, list, &prim);
         if (list->LinkNum == 0 && GetJscSyllableNum(jsc) % 2 == 1)
             AnalMrp_JscHng_MultiAdverb(h, list, &prim, jsc);
     }

@@ -34,22 +34,41 @@ bool boundPumsa(int p)
 }
 } // namespace
 
-Mrec *FindFreeWord_JscSingle(MrpH *h, const char *jsc)
+Mrec *LookFreeWord_Jsc(MrpH *h, const char *jsc, bool *failed, bool *longer)
 {
+    *failed = false;
+    *longer = false;
     if (!h || !jsc)
         return nullptr;
     const MdcsH *s = &h->Mdcs;
     const Maopt *o = &h->Opt;
     Mrec *r = nullptr;
-    if (GetMaopt_User_Use(o) == 1 && (r = FindMdicH_Word(s->User, jsc)))
-        return r;
-    if (GetMaopt_Adsf_Use(o) == 1 && (r = FindMdicH_FkeyWord(s->Adsf, jsc)))
-        return r;
-    if (GetMaopt_Klsf_Use(o) == 1 && (r = FindMdicH_FkeyWord(s->Klsf, jsc)))
-        return r;
-    if (GetMaopt_Jlsf_Use(o) == 1 && (r = FindMdicH_FkeyWord(s->Jlsf, jsc)))
-        return r;
-    return FindMdicH_FkeyWord(s->Free, jsc);
+    if (GetMaopt_User_Use(o) == 1 && s->User && s->User->RecNum > 0) {
+        *longer = true; // the user list is not asked for longer words
+        if ((r = FindMdicH_Word(s->User, jsc)))
+            return r;
+    }
+    // A dictionary that failed to read may hold the word: an absence
+    // after it is no answer to keep.
+    MdicH *const dics[] = {GetMaopt_Adsf_Use(o) == 1 ? s->Adsf : nullptr,
+                           GetMaopt_Klsf_Use(o) == 1 ? s->Klsf : nullptr,
+                           GetMaopt_Jlsf_Use(o) == 1 ? s->Jlsf : nullptr, s->Free};
+    for (MdicH *d : dics) {
+        bool f = false, l = false;
+        r = d ? LookMdicH_FkeyWord(d, jsc, &f, &l) : nullptr;
+        *failed |= f;
+        // The dictionaries after one holding the word are not asked.
+        *longer |= l || (r && d != s->Free);
+        if (r)
+            return r;
+    }
+    return nullptr;
+}
+
+Mrec *FindFreeWord_JscSingle(MrpH *h, const char *jsc)
+{
+    bool failed, longer;
+    return LookFreeWord_Jsc(h, jsc, &failed, &longer);
 }
 
 Mrec *FindFreeWord_KscSingle(MrpH *h, const char *ksc)
@@ -108,4 +127,9 @@ Mrec *FindBndMrpDic_KscPumsa(MdicH *bnd, const char *ksc, int pumsa)
 Mrec *ControlIDNoun(Mrec *rec)
 {
     return firstWithPumsa(rec, PUMSA_NOUN);
+}
+
+Mrec *FirstMrec_Pumsa(Mrec *rec, int pumsa)
+{
+    return firstWithPumsa(rec, pumsa);
 }

@@ -12,6 +12,10 @@ struct Mrec;
 // the first dictionary holding the word wins.
 Mrec *FindFreeWord_JscSingle(MrpH *h, const char *jsc);
 Mrec *FindFreeWord_KscSingle(MrpH *h, const char *ksc);
+// FindFreeWord_JscSingle that says whether a dictionary could not be read
+// (its answer is then no answer to keep) and, false only for an absent word
+// that no word of those dictionaries begins with, whether a longer word may.
+Mrec *LookFreeWord_Jsc(MrpH *h, const char *jsc, bool *failed, bool *longer);
 // Parts of speech 1-9, 11, 31 through FindFreeWord_JscSingle (a user word
 // without that part of speech goes on to the free dictionary's homographs),
 // 10 and 12-20 in the bound dictionary, others NULL.
@@ -22,5 +26,8 @@ Mrec *FindBndMrpDic_JscPumsa(MdicH *bnd, const char *jsc, int pumsa);
 Mrec *FindBndMrpDic_KscPumsa(MdicH *bnd, const char *ksc, int pumsa);
 // The first noun among rec and the following records of its word.
 Mrec *ControlIDNoun(Mrec *rec);
+// The same for any part of speech: FindBndMrpDic_JscPumsa given the word's
+// first record.
+Mrec *FirstMrec_Pumsa(Mrec *rec, int pumsa);
 
 #endif
