@@ -248,6 +248,62 @@ TEST(SplitMrp_JscBound, CutsWholeFirstThenLongestFirstPieces)
     EXPECT_FALSE(at7.seen.empty()) << "cuts with a 가가 piece remain";
 }
 
+namespace {
+
+// The cuts of rest as every first piece is looked up at every length,
+// longest first, each rest after it cut again while pieces are left.
+void everyCut(MdicH *bnd, const std::string &rest, std::vector<Mrec *> *pieces, Cuts *out)
+{
+    for (size_t i = rest.size() - 1; i >= 1; --i) {
+        Mrec *p = FindMdicH_FkeyWord(bnd, rest.substr(0, i).c_str());
+        if (!p)
+            continue;
+        pieces->push_back(p);
+        if (Mrec *r = FindMdicH_FkeyWord(bnd, rest.substr(i).c_str())) {
+            pieces->push_back(r);
+            collect(out, pieces->data(), static_cast<int>(pieces->size()));
+            pieces->pop_back();
+        }
+        if (pieces->size() + 1 < static_cast<size_t>(MA_BOUND_MAX))
+            everyCut(bnd, rest.substr(i), pieces, out);
+        pieces->pop_back();
+    }
+}
+
+} // namespace
+
+// The split skips the pieces after which nothing can be cut, and asks each
+// piece once: the same cuts in the same order as asking everything, on
+// remainders within its table of answers (up to 48 bytes) and beyond.
+TEST(SplitMrp_JscBound, CutsAsEveryPieceLookedUpAtEveryLength)
+{
+    const std::string nine = "가나다가나다가나다";
+    Lexicon lx("책 noun\n", "가 particle\n나 particle\n가나 particle\n나다 particle\n"
+                   "가나다 particle\n다가 particle\n" + nine + " particle\n");
+    std::vector<std::string> rests;
+    const char *syl[] = {"가", "나", "다"};
+    for (int n = 1, count = 3; n <= 5; ++n, count *= 3)
+        for (int k = 0; k < count; ++k) {
+            std::string r;
+            for (int i = 0, v = k; i < n; ++i, v /= 3)
+                r += syl[v % 3];
+            rests.push_back(r);
+        }
+    for (const char *tail : {"", "가", "나다", "가나가"})
+        rests.push_back(nine + nine + nine + tail); // 54 bytes and more
+    rests.push_back(nine + "가나가나가나가나가나가나가나가"); // six pieces too few
+    for (const std::string &r : rests) {
+        std::string j = jsc(r);
+        Cuts want, got;
+        if (Mrec *whole = FindMdicH_FkeyWord(lx.h->Mdcs.Bnd, j.c_str()))
+            collect(&want, &whole, 1);
+        std::vector<Mrec *> pieces;
+        everyCut(lx.h->Mdcs.Bnd, j, &pieces, &want);
+        EXPECT_EQ(SplitMrp_JscBound(lx.h->Mdcs.Bnd, j.c_str(), collect, &got), 1);
+        EXPECT_EQ(joined(got.seen), joined(want.seen)) << r;
+    }
+}
+
 TEST(SplitMrp_JscBound, StopsOnRequestAndRefusesBadRemainders)
 {
     Lexicon lx("책 noun\n", "가 particle\n나 particle\n다 particle\n가나 particle\n");

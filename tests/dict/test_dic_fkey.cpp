@@ -201,6 +201,33 @@ TEST(FindMdicH_FkeyWordExtends, SaysWhetherALongerWordBeginsWithTheWord)
     FreeMdicH(&h);
 }
 
+// A look-up says when it could not read its records, and what it answered
+// then is not kept: the next one reads them.
+TEST(LookMdicH_FkeyWord, SaysWhenARecordCouldNotBeRead)
+{
+    ksptest::TempDir dir;
+    MdicH *h = OpenMdicH(writeDic(dir.file("15.dic"), dictest::records(15)).c_str());
+    ASSERT_NE(h, nullptr);
+    ASSERT_NE(FindMdicH_FkeyWord(h, wordOf(3, 15).c_str()), nullptr);
+    const std::string absent = wordOf(9, 15) + wordOf(0, 15);
+    bool failed = false, extends = false;
+    testing::internal::CaptureStdout();
+    HGMemFailAfter(0);
+    EXPECT_EQ(LookMdicH_FkeyWord(h, absent.c_str(), &failed, &extends), nullptr);
+    HGMemFailAfter(-1);
+    testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(failed) << "the records of its path could not be read";
+    EXPECT_TRUE(extends);
+    EXPECT_EQ(LookMdicH_FkeyWord(h, absent.c_str(), &failed, &extends), nullptr);
+    EXPECT_FALSE(failed);
+    EXPECT_FALSE(extends) << "read again";
+    Mrec *r = LookMdicH_FkeyWord(h, wordOf(9, 15).c_str(), &failed, &extends);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->LocPos, 9);
+    EXPECT_FALSE(failed);
+    FreeMdicH(&h);
+}
+
 TEST(FindMdicH_FkeyWord, WorksOnTheFixtureBuiltByCMake)
 {
     MdicH *h = OpenMdicH(KSP_DIC_sample);
