@@ -57,8 +57,10 @@ int ResetMrec(Mrec *rec)
     if (!rec)
         return 0;
     HGMemFree(rec->Word);
-    FreeSynif(&rec->Synif);
-    FreeSemif(&rec->Semif);
+    if (rec->Synif) // most records carry neither block
+        FreeSynif(&rec->Synif);
+    if (rec->Semif)
+        FreeSemif(&rec->Semif);
     return InitMrec(rec);
 }
 
