@@ -102,6 +102,22 @@ void *allocate(unsigned int size)
     return std::memset(h + 1, 0, n);
 }
 
+// A kept block for an allocation of size (1 to 256) bytes, zero-filled;
+// NULL when the class keeps none.
+inline void *takeKept(unsigned int size)
+{
+    const unsigned int cls = (size + kStep - 1) / kStep;
+    if (cls - 1 >= kClasses) // also size 0, which allocate takes as 1
+        return nullptr;
+    Lists &l = t_lists;
+    Kept *k = l.head[cls - 1];
+    if (!k)
+        return nullptr;
+    l.head[cls - 1] = k->next;
+    --l.count[cls - 1];
+    return std::memset(k, 0, size);
+}
+
 void release(void *p)
 {
     if (!p)
@@ -119,15 +135,28 @@ void release(void *p)
     ++l.count[cls - 1];
 }
 #endif
+
+// Every allocation that takes no kept block: the failure switch, the system.
+__attribute__((noinline)) void *allocSlow(unsigned int size)
+{
+    void *p = failThisOne() ? nullptr : allocate(size);
+    if (!p)
+        outOfMemory();
+    return p;
+}
 } // namespace
 
 void *HGMemAlloc(unsigned int size)
 {
     ++g_allocCount;
-    void *p = failThisOne() ? nullptr : allocate(size);
-    if (!p)
-        outOfMemory();
-    return p;
+#ifndef KSP_NO_FREE_LIST
+    // The common case first, in few instructions: a kept block, no failure
+    // asked for.
+    if (g_failAfter < 0)
+        if (void *p = takeKept(size))
+            return p;
+#endif
+    return allocSlow(size);
 }
 
 void HGMemFree(void *p)
