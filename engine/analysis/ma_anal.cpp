@@ -122,8 +122,8 @@ Mrec *memoAsk(WordMemo *m, int d, int a, int b)
         s = m->buf;
     }
     bool failed = false, longer = false;
-    Mrec *r = d == MEMO_FREE ? LookFreeWord_Jsc(m->h, s, &failed, &longer)
-                             : LookMdicH_FkeyWord(m->bnd, s, &failed, &longer);
+    Mrec *r = d == MEMO_FREE ? LookFreeWord_Jsc(m->h, s, &failed, &longer, b - a)
+                             : LookMdicH_FkeyWord(m->bnd, s, &failed, &longer, b - a);
     if (failed) {
         ++m->reads;
         return r;

@@ -34,7 +34,7 @@ bool boundPumsa(int p)
 }
 } // namespace
 
-Mrec *LookFreeWord_Jsc(MrpH *h, const char *jsc, bool *failed, bool *longer)
+Mrec *LookFreeWord_Jsc(MrpH *h, const char *jsc, bool *failed, bool *longer, int len)
 {
     *failed = false;
     *longer = false;
@@ -55,7 +55,7 @@ Mrec *LookFreeWord_Jsc(MrpH *h, const char *jsc, bool *failed, bool *longer)
                            GetMaopt_Jlsf_Use(o) == 1 ? s->Jlsf : nullptr, s->Free};
     for (MdicH *d : dics) {
         bool f = false, l = false;
-        r = d ? LookMdicH_FkeyWord(d, jsc, &f, &l) : nullptr;
+        r = d ? LookMdicH_FkeyWord(d, jsc, &f, &l, len) : nullptr;
         *failed |= f;
         // The dictionaries after one holding the word are not asked.
         *longer |= l || (r && d != s->Free);

@@ -15,7 +15,8 @@ Mrec *FindFreeWord_KscSingle(MrpH *h, const char *ksc);
 // FindFreeWord_JscSingle that says whether a dictionary could not be read
 // (its answer is then no answer to keep) and, false only for an absent word
 // that no word of those dictionaries begins with, whether a longer word may.
-Mrec *LookFreeWord_Jsc(MrpH *h, const char *jsc, bool *failed, bool *longer);
+// len: the word's length when the caller knows it, else -1.
+Mrec *LookFreeWord_Jsc(MrpH *h, const char *jsc, bool *failed, bool *longer, int len = -1);
 // Parts of speech 1-9, 11, 31 through FindFreeWord_JscSingle (a user word
 // without that part of speech goes on to the free dictionary's homographs),
 // 10 and 12-20 in the bound dictionary, others NULL.

@@ -151,14 +151,14 @@ Mrec *FindMdicH_FkeyWordExtends(MdicH *h, const char *word, int *extends)
     return rec;
 }
 
-Mrec *LookMdicH_FkeyWord(MdicH *h, const char *word, bool *failed, bool *extends)
+Mrec *LookMdicH_FkeyWord(MdicH *h, const char *word, bool *failed, bool *extends, int len)
 {
     *failed = false;
     *extends = false;
     if (!h || !word || h->RecNum < 1 || !h->MdicFkey)
         return nullptr;
     bool hit = false;
-    MdicLookSlot *slot = SlotMdicLook(h, word, &hit);
+    MdicLookSlot *slot = SlotMdicLook(h, word, &hit, len);
     if (hit) {
         *extends = slot->Extends;
         return slot->Rec;

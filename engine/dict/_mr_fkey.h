@@ -48,7 +48,9 @@ Mrec *FindMdicH_FkeyWord(MdicH *h, const char *word);
 Mrec *FindMdicH_FkeyWordExtends(MdicH *h, const char *word, int *extends);
 // The same, saying too whether a record could not be read: the answer is
 // then no answer to keep.
-Mrec *LookMdicH_FkeyWord(MdicH *h, const char *word, bool *failed, bool *extends);
+// len: the word's length when the caller knows it, else -1.
+Mrec *LookMdicH_FkeyWord(MdicH *h, const char *word, bool *failed, bool *extends,
+                         int len = -1);
 // 0 when two neighbours of the loaded list carry the same LocPos.
 int CheckMdicH_FkeyValid(const MdicH *h);
 

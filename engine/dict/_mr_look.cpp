@@ -8,10 +8,10 @@
 
 namespace {
 // The word's bytes in chunks, zeros after them; its length, 0 when it is
-// empty or too long.
-size_t chunksOf(const char *word, uint64_t (&w)[MDIC_LOOK_CHUNKS])
+// empty or too long. known: its length when the caller has it, else -1.
+size_t chunksOf(const char *word, uint64_t (&w)[MDIC_LOOK_CHUNKS], int known = -1)
 {
-    const size_t len = std::strlen(word);
+    const size_t len = known >= 0 ? static_cast<size_t>(known) : std::strlen(word);
     if (len > MDIC_LOOK_WORD)
         return 0;
     for (uint64_t &c : w)
@@ -21,11 +21,11 @@ size_t chunksOf(const char *word, uint64_t (&w)[MDIC_LOOK_CHUNKS])
 }
 } // namespace
 
-MdicLookSlot *SlotMdicLook(MdicH *h, const char *word, bool *hit)
+MdicLookSlot *SlotMdicLook(MdicH *h, const char *word, bool *hit, int known)
 {
     *hit = false;
     uint64_t w[MDIC_LOOK_CHUNKS];
-    const size_t len = chunksOf(word, w);
+    const size_t len = chunksOf(word, w, known);
     if (len < 1)
         return nullptr;
     const size_t used = (len + 7) / 8;

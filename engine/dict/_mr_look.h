@@ -34,8 +34,9 @@ struct MdicLook {
 
 // The slot the word goes in, the cache made on first use; NULL for a word
 // that is empty or too long, or when the cache cannot be made (the handle
-// then goes on without one). *hit says whether it holds the word.
-MdicLookSlot *SlotMdicLook(MdicH *h, const char *word, bool *hit);
+// then goes on without one). *hit says whether it holds the word. len is the
+// word's length when the caller knows it, else -1.
+MdicLookSlot *SlotMdicLook(MdicH *h, const char *word, bool *hit, int len = -1);
 // Keeps rec (NULL: absent) as the answer for word in its slot, with whether
 // a longer word begins with it.
 void FillMdicLook(MdicH *h, MdicLookSlot *s, const char *word, Mrec *rec, bool extends);
