@@ -58,14 +58,6 @@ Mrec *findFreeWord(MrpH *h, const char *jsc)
     return IsMdicFkeyLoaded(free) ? FindMdicH_FkeyWord(free, jsc) : FindMdicH_Word(free, jsc);
 }
 
-// The first record of r's homograph run.
-const Mrec *runStart(const Mrec *r)
-{
-    while (r->Prev && CompMrec_Word(r->Prev, r) == 0)
-        r = r->Prev;
-    return r;
-}
-
 // The record after cur in the run; *more turns on once it enters More's.
 const Mrec *runNext(const MrecRun *run, const Mrec *cur, bool *more)
 {
@@ -90,7 +82,7 @@ int CatchFreeWord_MrecRun(MrpH *h, const Mrec *rec, MrecRun *run)
 {
     if (!h || !rec || !run)
         return 0;
-    run->First = runStart(rec);
+    run->First = FirstMrec_Homograph(rec);
     run->One = false;
     // A user word adds its readings to the free dictionary's.
     run->More = h->Mdcs.User && DragMrec_MdicH(rec) == h->Mdcs.User
@@ -106,7 +98,7 @@ int CatchFreeWord_MrecRun(MrpH *h, const Mrec *rec, MrecRun *run)
     }
     if (IsMrcifSoftType(rec)) {
         if (const Mrec *found = findFreeWord(h, rec->Word))
-            *run = {runStart(found), nullptr, false};
+            *run = {FirstMrec_Homograph(found), nullptr, false};
     }
     return 1;
 }

@@ -477,9 +477,7 @@ int CheckMares_FiHomograph(MrpH *h, Mrsln *out, Mares *cand, Mrec *left, int pos
     // The record in place is a copy whose list links are the dictionary's:
     // its run begins with the dictionary records of the same word before it,
     // or with the copy itself.
-    const Mrec *cur = inPlace;
-    while (cur->Prev && CompMrec_Word(cur->Prev, cur) == 0)
-        cur = cur->Prev;
+    const Mrec *cur = FirstMrec_Homograph(static_cast<const Mrec *>(inPlace));
     unsigned int ciBits = cand->ci.LnErrFlag, fiBits = fi->LnErrFlag;
     int ok = 1;
     while (cur) {

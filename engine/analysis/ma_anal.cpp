@@ -30,11 +30,7 @@ constexpr int CP_UNIT_MAX = 32;
 // The first record with part of speech p (or q) in rec's homograph run.
 Mrec *runWithPumsa(Mrec *rec, int p, int q = -1)
 {
-    if (!rec)
-        return nullptr;
-    while (rec->Prev && CompMrec_Word(rec->Prev, rec) == 0)
-        rec = rec->Prev;
-    for (Mrec *r = rec; r; r = r->Next) {
+    for (Mrec *r = FirstMrec_Homograph(rec); r; r = r->Next) {
         int pumsa = GetMrcifPumsa(r);
         if (pumsa == p || pumsa == q)
             return r;
@@ -834,10 +830,11 @@ int AnalMrp_JscHng(MrpH *h, const char *jsc, Mrsln **out)
 {
     if (!out)
         return 0;
-    FreeMrsln(out);
-    if (!h || !jsc || !*jsc || IsIncJscHngEach(jsc))
+    if (jsc && IsIncJscHngEach(jsc)) {
+        FreeMrsln(out);
         return 0;
-    return analyseWord(h, jsc, out);
+    }
+    return AnalMrp_JscHng_KscTested(h, jsc, out);
 }
 
 int AnalMrp_JscHng_KscTested(MrpH *h, const char *jsc, Mrsln **out)

@@ -346,11 +346,8 @@ int AlignMrcln_MrecClone(Mrcln *l, const Mrec *rec)
             break;
         }
     ResetMrcln(l);
-    const Mrec *first = rec;
-    while (first->Prev && CompMrec_Word(first->Prev, first) == 0)
-        first = first->Prev;
     int ok = 1;
-    for (const Mrec *r = first; r; r = r->Next) {
+    for (const Mrec *r = FirstMrec_Homograph(rec); r; r = r->Next) {
         if (!AdoptMrcln_Mrec(l, r)) {
             ok = 0;
             break;

@@ -27,6 +27,44 @@ Mrec *dupMrec(const Mrec *rec, DicDupLinks links)
     return d;
 }
 
+// *d becomes a copy of s (none for NULL), in d's block when it has one.
+template <typename T>
+bool copyBlock(T **d, const T *s, T *(*dup)(const T *), int (*release)(T **))
+{
+    if (!s)
+        return release(d) == 1;
+    if (*d) {
+        HGMemCpy(*d, s, sizeof(T));
+        return true;
+    }
+    return (*d = dup(s)) != nullptr;
+}
+
+// d's word becomes w (none for NULL or empty), in d's buffer when w fits.
+bool copyWord(Mrec *d, const char *w)
+{
+    if (!w || !*w) {
+        HGMemFree(d->Word);
+        d->Word = nullptr;
+        return true;
+    }
+    // the old word's length, as far as the new one needs
+    int n = 0;
+    if (d->Word)
+        while (w[n] && d->Word[n])
+            ++n;
+    if (d->Word && !w[n]) {
+        HGMemCpy(d->Word, w, static_cast<size_t>(n) + 1);
+        return true;
+    }
+    char *copy = HGStrDup(w);
+    if (!copy)
+        return false;
+    HGMemFree(d->Word);
+    d->Word = copy;
+    return true;
+}
+
 inline bool isJamoByte(unsigned char b)
 {
     return IsJsc_ChoByte(b) || IsJsc_JungByte(b) || IsJsc_JongByte(b);
@@ -77,6 +115,25 @@ Mrec *DupMrec_LinInfo(const Mrec *rec)
 Mrec *DupMrec_Full(const Mrec *rec)
 {
     return dupMrec(rec, DIC_DUP_ALL);
+}
+
+int CopyMrec_Full(Mrec *d, const Mrec *s)
+{
+    if (!d || !s)
+        return 0;
+    if (!copyWord(d, s->Word) || !copyBlock(&d->Synif, s->Synif, DupSynif, FreeSynif) ||
+        !copyBlock(&d->Semif, s->Semif, DupSemif, FreeSemif))
+        return 0;
+    SetMrec_Mrcif(d, s);
+    DicCopyLinks(d, s, DIC_DUP_ALL);
+    return 1;
+}
+
+const Mrec *FirstMrec_Homograph(const Mrec *rec)
+{
+    while (rec && rec->Prev && CompMrec_Word(rec->Prev, rec) == 0)
+        rec = rec->Prev;
+    return rec;
 }
 
 Mrec *MakeMrec_JscString(const char *jsc)

@@ -33,6 +33,10 @@ int ResetMrec(Mrec *rec);
 Mrec *DupMrec(const Mrec *rec);
 Mrec *DupMrec_LinInfo(const Mrec *rec);
 Mrec *DupMrec_Full(const Mrec *rec);
+// d becomes what DupMrec_Full(s) makes, in d's own blocks: its word buffer is
+// kept when s's word fits in it. 0 when an allocation failed (d then holds
+// part of both).
+int CopyMrec_Full(Mrec *d, const Mrec *s);
 
 // A record of a jamo-code word; a leading "+", "-" or "*" sets the final
 // sound 32, 64 or 96 instead of the word's own. Part of speech 0.
@@ -64,6 +68,13 @@ int InitMrec_LinkInfo(Mrec *rec);
 // Order of a dictionary: word (unsigned bytes, a record without a word
 // first), then LocPos, then part of speech. Only the sign counts.
 int CompMrec_Word(const Mrec *a, const Mrec *b);
+// The first record of rec's homograph run: rec, or the records of its word
+// linked before it.
+const Mrec *FirstMrec_Homograph(const Mrec *rec);
+inline Mrec *FirstMrec_Homograph(Mrec *rec)
+{
+    return const_cast<Mrec *>(FirstMrec_Homograph(static_cast<const Mrec *>(rec)));
+}
 int CompMrec(const Mrec *a, const Mrec *b);
 
 // Final-sound class of the word's last character.
