@@ -5,6 +5,56 @@
 #include "kit/hgk_field.h"
 #include "kit/hgk_mem.h"
 
+namespace {
+#ifndef KSP_NO_FREE_LIST
+// Elements freed with a record are kept, per thread, record and blocks and
+// all, for MakeMarec to copy the next record into: a reading's morphemes are
+// made and freed by the thousand for every word analysed.
+constexpr int kKeep = 512;
+
+struct Kept {
+    Marec *head = nullptr; // through Next
+    int count = 0;
+    bool closed = false;
+
+    ~Kept()
+    {
+        closed = true;
+        while (Marec *m = head) {
+            head = m->Next;
+            FreeMrec(&m->Mrec);
+            HGMemFree(m);
+        }
+    }
+};
+thread_local Kept t_kept;
+
+bool keep(Marec *m)
+{
+    Kept &k = t_kept;
+    if (!m->Mrec || k.closed || k.count >= kKeep)
+        return false;
+    m->Next = k.head;
+    k.head = m;
+    ++k.count;
+    return true;
+}
+
+Marec *takeKept()
+{
+    Kept &k = t_kept;
+    Marec *m = k.head;
+    if (!m || HGMemFailArmed())
+        return nullptr;
+    k.head = m->Next;
+    --k.count;
+    return m;
+}
+#else
+bool keep(Marec *) { return false; }
+Marec *takeKept() { return nullptr; }
+#endif
+} // namespace
 
 Marec *CreateMarec()
 {
@@ -35,11 +85,14 @@ int FreeMarec(Marec **pm)
 {
     if (!pm)
         return 0;
-    if (!*pm)
+    Marec *m = *pm;
+    if (!m)
         return 1;
-    int ok = FreeMrec(&(*pm)->Mrec);
-    HGMemFree(*pm);
     *pm = nullptr;
+    if (keep(m))
+        return 1;
+    int ok = FreeMrec(&m->Mrec);
+    HGMemFree(m);
     return ok;
 }
 
@@ -73,6 +126,14 @@ Marec *MakeMarec(const Mrec *rec)
 {
     if (!rec)
         return nullptr;
+    if (Marec *m = takeKept()) {
+        InitMarec_Link(m);
+        if (CopyMrec_Full(m->Mrec, rec))
+            return m;
+        FreeMrec(&m->Mrec); // not kept again half copied
+        FreeMarec(&m);
+        return nullptr;
+    }
     Marec *m = CreateMarec();
     if (m && !SetMarec_Mrec(m, rec))
         FreeMarec(&m);

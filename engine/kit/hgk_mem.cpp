@@ -189,6 +189,11 @@ void HGMemFailAfter(int n)
     g_failAfter = n;
 }
 
+bool HGMemFailArmed()
+{
+    return g_failAfter >= 0;
+}
+
 unsigned long HGMemAllocCount()
 {
     return g_allocCount;

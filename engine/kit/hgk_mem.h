@@ -14,6 +14,10 @@ unsigned int HGMemSize(void *p);
 // Test seam: after `n` more successful allocations the next HGMemAlloc fails
 // once (as if the system were out of memory); a negative `n` turns it off.
 void HGMemFailAfter(int n);
+// Whether a failure is asked for and still to come. Blocks kept outside this
+// allocator for reuse are not handed out meanwhile, so the failure falls where
+// it would without them.
+bool HGMemFailArmed();
 // Number of HGMemAlloc calls so far (successful or not), for the same tests.
 unsigned long HGMemAllocCount();
 
