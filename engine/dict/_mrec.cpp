@@ -32,7 +32,7 @@ template <typename T>
 bool copyBlock(T **d, const T *s, T *(*dup)(const T *), int (*release)(T **))
 {
     if (!s)
-        return release(d) == 1;
+        return !*d || release(d) == 1; // most records carry neither block
     if (*d) {
         HGMemCpy(*d, s, sizeof(T));
         return true;
