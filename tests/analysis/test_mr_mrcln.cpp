@@ -115,7 +115,8 @@ void expectCopyOf(const Mrec *copy, const Mrec *src)
 }
 
 // A morpheme changed from one record to another holds a whole copy of the
-// new one, whatever the old one had, and none when a copy fails.
+// new one, whatever the old one had, and none when a copy fails; so does one
+// made after another is freed, unlinked, whatever the freed one held.
 TEST(Marec, ChangedRecordIsAWholeCopy)
 {
     Pool pool;
@@ -144,6 +145,8 @@ TEST(Marec, ChangedRecordIsAWholeCopy)
         {"blocks dropped", blocks, longWord},
         {"blocks of other contents", blocks, otherBlocks},
     };
+    Mrcln list;
+    InitMrcln(&list);
     for (const Case &c : cases) {
         Marec *m = MakeMarec(c.from);
         ASSERT_NE(m, nullptr);
@@ -151,7 +154,15 @@ TEST(Marec, ChangedRecordIsAWholeCopy)
         expectCopyOf(m->Mrec, c.to);
         EXPECT_EQ(SetMarec_Mrec(m, c.from), 1) << c.name << ", and back";
         expectCopyOf(m->Mrec, c.from);
-        FreeMarec(&m);
+        AddMrcln_Marec(&list, m);
+        AddMrcln_Marec(&list, MakeMarec(c.to)); // m is linked both ways
+        FreeMrcln_Marec(&list);
+        Marec *next = MakeMarec(c.to);
+        ASSERT_NE(next, nullptr);
+        expectCopyOf(next->Mrec, c.to);
+        EXPECT_EQ(next->Prev, nullptr) << c.name;
+        EXPECT_EQ(next->Next, nullptr) << c.name;
+        FreeMarec(&next);
     }
     testing::internal::CaptureStdout();
     for (int n = 0;; ++n) {
