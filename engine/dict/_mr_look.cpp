@@ -1,6 +1,7 @@
 // The look-up cache of a dictionary on disk: one slot per hash, the newer answer replacing.
 #include "dict/_mr_look.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "dict/_dic_h.h"
@@ -19,6 +20,20 @@ size_t chunksOf(const char *word, uint64_t (&w)[MDIC_LOOK_CHUNKS], int known = -
     std::memcpy(w, word, len);
     return len;
 }
+
+// A zero-filled cache at age 1, its slots on cache-line boundaries.
+MdicLook *makeLook()
+{
+    constexpr size_t align = alignof(MdicLook);
+    void *block = HGMemAlloc(static_cast<unsigned int>(sizeof(MdicLook) + align - 1));
+    if (!block)
+        return nullptr;
+    const uintptr_t at = (reinterpret_cast<uintptr_t>(block) + align - 1) & ~uintptr_t(align - 1);
+    MdicLook *look = reinterpret_cast<MdicLook *>(at);
+    look->Age = 1;
+    look->Block = block;
+    return look;
+}
 } // namespace
 
 MdicLookSlot *SlotMdicLook(MdicH *h, const char *word, bool *hit, int known)
@@ -35,12 +50,11 @@ MdicLookSlot *SlotMdicLook(MdicH *h, const char *word, bool *hit, int known)
     if (!h->Look) {
         if (h->LookRefused)
             return nullptr;
-        h->Look = static_cast<MdicLook *>(HGMemAlloc(sizeof(MdicLook)));
+        h->Look = makeLook();
         if (!h->Look) {
             h->LookRefused = 1;
             return nullptr;
         }
-        h->Look->Age = 1;
     }
     MdicLookSlot *s = &h->Look->Slot[(hash >> 40) & (MDIC_LOOK_SLOTS - 1)];
     bool same = s->Age == h->Look->Age && s->Len == len;
@@ -66,14 +80,15 @@ void ForgetMdicLook(MdicH *h)
         return;
     // Slots are filled at age 1 and above: at the wrap every one is emptied.
     if (++h->Look->Age == 0) {
-        HGMemSet(h->Look, 0, sizeof(MdicLook));
+        HGMemSet(h->Look->Slot, 0, sizeof h->Look->Slot);
         h->Look->Age = 1;
     }
 }
 
 void FreeMdicLook(MdicH *h)
 {
-    HGMemFree(h->Look);
+    if (h->Look)
+        HGMemFree(h->Look->Block);
     h->Look = nullptr;
     h->LookRefused = 0;
 }

@@ -15,8 +15,8 @@ constexpr int MDIC_LOOK_SLOTS = 16384; // a power of two
 constexpr int MDIC_LOOK_CHUNKS = 6;   // of eight bytes
 constexpr int MDIC_LOOK_WORD = 8 * MDIC_LOOK_CHUNKS; // longer words are not kept
 
-// 64 bytes: a slot fills one cache line.
-struct MdicLookSlot {
+// 64 bytes: a slot fills one cache line, and lies in one.
+struct alignas(64) MdicLookSlot {
     uint64_t Word[MDIC_LOOK_CHUNKS]; // the word's bytes, zeros after them
     Mrec *Rec;                       // NULL for a word that is absent
     uint32_t Age;                    // the cache's age when filled
@@ -28,8 +28,9 @@ static_assert(sizeof(MdicLookSlot) == 64, "a slot is one cache line");
 
 // Forgetting ages the cache: a slot of another age is empty.
 struct MdicLook {
-    uint32_t Age;
     MdicLookSlot Slot[MDIC_LOOK_SLOTS];
+    uint32_t Age;
+    void *Block; // the allocation the cache is aligned in
 };
 
 // The slot the word goes in, the cache made on first use; NULL for a word
