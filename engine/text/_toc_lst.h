@@ -60,6 +60,14 @@ inline int TocPushText(const char *text, char **out)
     return failed ? 0 : 1;
 }
 
+// --- atoms of a word being built (in _toc_wrd.cpp) ---
+
+struct HGTocWord;
+
+// Appends to word an atom of the len bytes at text, measured already: class
+// cls, chars characters, offset off in the word; 0 when memory fails.
+int TocAddAtom(HGTocWord *word, const char *text, int off, int len, int cls, int chars);
+
 // --- field rules ---
 
 // A count or a length: values below 1 are 0.

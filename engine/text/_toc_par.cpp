@@ -11,20 +11,6 @@
 
 namespace {
 
-// Makes the word of the len bytes at para->Data + off (through scratch) and
-// appends it.
-int addWord(HGTocPara *para, char *scratch, int off, int len)
-{
-    HGMemCpy(scratch, para->Data + off, static_cast<size_t>(len));
-    scratch[len] = 0;
-    HGTocWord *word = MakeHGTocWord(scratch);
-    if (!word)
-        return 0;
-    word->Pos = off;
-    word->Origin = para;
-    return InsertHGTocParaChild(para, word, -1);
-}
-
 HGTocWord *nextWord(HGTocWord *word)
 {
     return word->Next;
@@ -45,6 +31,70 @@ bool endsParagraph(int brkClass)
 {
     return brkClass == HCCT_CRLF || brkClass == HCCT_CR || brkClass == HCCT_LF ||
            brkClass == HCCT_EOF || brkClass == HCCT_NUL;
+}
+
+// A break of one of these classes takes the run of its class after it.
+bool breakRuns(int brkClass)
+{
+    return brkClass == HCCT_SPC || brkClass == HCCT_TAB || brkClass == HCCT_CR ||
+           brkClass == HCCT_LF || brkClass == HCCT_CRLF;
+}
+
+struct Atom {
+    int len, cls, chars;
+};
+
+Atom measure(const char *s)
+{
+    Atom a;
+    a.len = HGGetFirstAtomStateNum(s, 1, &a.cls, 1, &a.chars);
+    return a;
+}
+
+// Appends the words of para->Data (n bytes) from one scan of its atoms: a
+// word is a run of atoms of no break class, a break word one break atom (with
+// the atoms of its class after it when it runs). The first line ends it, and
+// so does a NUL-class character, which makes no word.
+int splitWords(HGTocPara *para, int n)
+{
+    const char *text = para->Data;
+    int off = 0;
+    Atom a = measure(text);
+    while (off < n && a.len > 0) {
+        const int first = a.cls;
+        const bool brk = HGIsWordParaBreakTypeCharState(first);
+        if (first == HCCT_NUL)
+            break;
+        HGTocWord *word = CreateHGTocWord();
+        if (!word)
+            return 0;
+        const int start = off;
+        bool more;
+        do {
+            if (!TocAddAtom(word, text + off, off - start, a.len, a.cls, a.chars)) {
+                FreeHGTocWord(&word);
+                return 0;
+            }
+            off += a.len;
+            const int cls = a.cls;
+            a = off < n ? measure(text + off) : Atom{0, 0, 0};
+            more = a.len > 0 && (brk ? breakRuns(cls) && a.cls == cls
+                                     : !HGIsWordParaBreakTypeCharState(a.cls));
+        } while (more);
+        word->Len = off - start;
+        word->Data = TocCopyBytes(text + start, word->Len);
+        if (!word->Data) {
+            FreeHGTocWord(&word);
+            return 0;
+        }
+        word->Style = word->ChildNum == 1 && brk ? 3 : 2;
+        word->Pos = start;
+        word->Origin = para;
+        InsertHGTocParaChild(para, word, -1);
+        if (brk && endsParagraph(first))
+            break;
+    }
+    return 1;
 }
 
 } // namespace
@@ -97,27 +147,7 @@ int SetHGTocParaData(HGTocPara *para, const char *text)
         return 1;
     if (n < 1)
         return 0;
-    char *scratch = static_cast<char *>(HGMemAlloc(static_cast<unsigned int>(n) + 1));
-    if (!scratch)
-        return 0;
-    int ok = 1;
-    for (int off = 0; off < n;) {
-        int wordLen, brkClass, brkLen;
-        HGGetOneWordLen(para->Data + off, &wordLen, &brkClass, &brkLen);
-        if (wordLen > 0) {
-            if (!(ok = addWord(para, scratch, off, wordLen)))
-                break;
-            off += wordLen;
-        }
-        if (brkClass != HCCT_NUL) {
-            if (!(ok = addWord(para, scratch, off, brkLen)))
-                break;
-            off += brkLen;
-        }
-        if (endsParagraph(brkClass))
-            break;
-    }
-    HGMemFree(scratch);
+    int ok = splitWords(para, n);
     if (!ok) {
         FreeHGTocParaWord(para);
         para->Len = 0;

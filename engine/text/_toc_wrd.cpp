@@ -28,48 +28,55 @@ int rankOf(HGTocWord *word, HGTocAtom *atom)
     return TocListPlace(word->ChildHead, atom);
 }
 
-// The word's style from its first atom: run bytes of class cls.
-int styleOf(const char *data, int run, int cls)
+// The word's style from its first atom, of class cls: whole when it is the
+// whole word.
+int styleOf(bool whole, int cls)
 {
-    bool whole = run > 0 && !data[run];
     return whole && HGIsWordParaBreakTypeCharState(cls) ? 3 : 2;
 }
 
-// Splits word->Data (n bytes) into atoms appended to the word; the first
-// atom, of firstLen bytes and class firstCls, is already measured.
-int splitAtoms(HGTocWord *word, int n, int firstLen, int firstCls)
+// Splits word->Data (n bytes) into atoms appended to the word.
+int splitAtoms(HGTocWord *word, int n)
 {
     const char *text = word->Data;
-    int id = 1;
-    for (int off = 0; off < n; ++id) {
-        int cls = firstCls;
-        int len = off == 0 ? firstLen : HGGetFirstAtomState(text + off, 1, &cls, 1);
+    for (int off = 0; off < n;) {
+        int cls, chars;
+        int len = HGGetFirstAtomStateNum(text + off, 1, &cls, 1, &chars);
         if (len < 1)
             break;
         if (off + len > n)
             return 0;
-        HGTocAtom *atom = CreateHGTocAtom();
-        if (!atom)
+        if (off == 0)
+            word->Style = styleOf(len == n, cls);
+        if (!TocAddAtom(word, text + off, off, len, cls, chars))
             return 0;
-        atom->Data = TocCopyBytes(text + off, len);
-        if (!atom->Data) {
-            FreeHGTocAtom(&atom);
-            return 0;
-        }
-        atom->Len = len;
-        atom->CharNum = HGCharLen(atom->Data, 1);
-        atom->Style = cls;
-        atom->ID = id;
-        atom->Pos = off;
-        atom->Origin = word;
-        TocListInsert(word->ChildHead, word->ChildTail, word->ChildNum, atom, -1);
-        ++word->ChildNum;
         off += len;
     }
     return 1;
 }
 
 } // namespace
+
+int TocAddAtom(HGTocWord *word, const char *text, int off, int len, int cls, int chars)
+{
+    HGTocAtom *atom = CreateHGTocAtom();
+    if (!atom)
+        return 0;
+    atom->Data = TocCopyBytes(text, len);
+    if (!atom->Data) {
+        FreeHGTocAtom(&atom);
+        return 0;
+    }
+    atom->Len = len;
+    atom->CharNum = chars;
+    atom->Style = cls;
+    atom->ID = word->ChildNum + 1;
+    atom->Pos = off;
+    atom->Origin = word;
+    TocListInsert(word->ChildHead, word->ChildTail, word->ChildNum, atom, -1);
+    ++word->ChildNum;
+    return 1;
+}
 
 HGTocWord *CreateHGTocWord()
 {
@@ -131,10 +138,7 @@ int SetHGTocWordData(HGTocWord *word, const char *text)
     if (n < 1)
         return 0;
     word->Len = n;
-    int cls;
-    int run = HGGetFirstAtomState(word->Data, 1, &cls, 1);
-    word->Style = styleOf(word->Data, run, cls);
-    if (!splitAtoms(word, n, run, cls)) {
+    if (!splitAtoms(word, n)) {
         FreeHGTocWordAtom(word);
         return 0;
     }
@@ -233,7 +237,7 @@ int CalcHGTocWordStyle(HGTocWord *word)
         return 0;
     int cls;
     int run = HGGetFirstAtomState(word->Data, 1, &cls, 1);
-    word->Style = styleOf(word->Data, run, cls);
+    word->Style = styleOf(run > 0 && !word->Data[run], cls);
     return 1;
 }
 

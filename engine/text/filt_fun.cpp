@@ -359,9 +359,16 @@ int HGBringPara(const char *s, char **out, int *len, int mode)
 
 int HGGetFirstAtomState(const char *s, int codeType, int *cls, int merge)
 {
-    if (!cls)
+    int chars;
+    return HGGetFirstAtomStateNum(s, codeType, cls, merge, &chars);
+}
+
+int HGGetFirstAtomStateNum(const char *s, int codeType, int *cls, int merge, int *chars)
+{
+    if (!cls || !chars)
         return 0;
     *cls = 0;
+    *chars = 0;
     if (!s || !*s)
         return 0;
     int l;
@@ -370,6 +377,7 @@ int HGGetFirstAtomState(const char *s, int codeType, int *cls, int merge)
         return 0;
     bool hangul = merge == 1 && (first == HCCT_HNG || first == HCCT_HNGE);
     int off = l;
+    int n = 1;
     if (HGIsKwdTypeCharState(first) || first == HCCT_SPC || first == HCCT_TAB) {
         while (s[off]) {
             int c = charState(s + off, &l, codeType);
@@ -378,9 +386,11 @@ int HGGetFirstAtomState(const char *s, int codeType, int *cls, int merge)
             if (hangul ? (c != HCCT_HNG && c != HCCT_HNGE) : c != first)
                 break;
             off += l;
+            ++n;
         }
     }
     *cls = hangul ? HCCT_HNG : first;
+    *chars = n;
     return off;
 }
 

@@ -46,6 +46,8 @@ int HGBringPara(const char *s, char **out, int *len, int mode);
 // Byte length of the first atom of s and its class in *cls (merge 1: hangul
 // syllables and compatibility jamo form one atom, reported as 11).
 int HGGetFirstAtomState(const char *s, int codeType, int *cls, int merge);
+// The same with the atom's characters counted in *chars (CR LF as one).
+int HGGetFirstAtomStateNum(const char *s, int codeType, int *cls, int merge, int *chars);
 // Copies into out (n + 1 bytes) the bytes after the last word or paragraph
 // break character before offset n up to n; 0 when n is 0 or that is empty.
 int HGGetPreWord(const char *s, int n, char *out);

@@ -58,31 +58,36 @@ TEST(HGGetFirstAtomState, MeasuresTheFirstAtom)
 {
     struct Case {
         std::string text;
-        int merge, len, cls;
+        int merge, len, cls, chars;
     } cases[] = {
-        {ksc("한글") + "abc", 1, 4, 11},
-        {"!!x", 1, 1, 28},
-        {ksc("한ㄱ") + "x", 0, 2, 11},
-        {ksc("한ㄱ") + "x", 1, 4, 11},
-        {ksc("ㅋㅋ!"), 1, 4, 11},  // jamo alone report hangul when merged
-        {ksc("ㅋㅋ!"), 0, 4, 15},
-        {"  a", 1, 2, 19},
-        {"\t\t ", 1, 2, 20},
-        {"\r\n\r\n", 1, 2, 16},
-        {"ab12", 1, 2, 12},
-        {"12ab", 1, 2, 14},
-        {ksc("漢字") + "a", 1, 4, 13},
-        {"((", 1, 1, 34},
-        {"\xb0", 1, 1, 4},          // a lone lead byte at the end
-        {"\xc9" "A", 1, 1, 4},      // not a character pair: the lead alone
-        {"\x81\x41\xb0\xa1", 1, 4, 11}, // extension syllable joins hangul
-        {"", 1, 0, 0},
+        {ksc("한글") + "abc", 1, 4, 11, 2},
+        {"!!x", 1, 1, 28, 1},
+        {ksc("한ㄱ") + "x", 0, 2, 11, 1},
+        {ksc("한ㄱ") + "x", 1, 4, 11, 2},
+        {ksc("ㅋㅋ!"), 1, 4, 11, 2},  // jamo alone report hangul when merged
+        {ksc("ㅋㅋ!"), 0, 4, 15, 2},
+        {"  a", 1, 2, 19, 2},
+        {"\t\t ", 1, 2, 20, 2},
+        {"\r\n\r\n", 1, 2, 16, 1},
+        {"ab12", 1, 2, 12, 2},
+        {"a\xa3\xc1" "b.", 1, 4, 12, 3}, // a full-width letter in a run of letters
+        {"12ab", 1, 2, 14, 2},
+        {ksc("漢字") + "a", 1, 4, 13, 2},
+        {"((", 1, 1, 34, 1},
+        {"\xb0", 1, 1, 4, 1},          // a lone lead byte at the end
+        {"\xc9" "A", 1, 1, 4, 1},      // not a character pair: the lead alone
+        {"\x81\x41\xb0\xa1", 1, 4, 11, 2}, // extension syllable joins hangul
+        {"", 1, 0, 0, 0},
     };
     for (const Case &c : cases) {
         int cls = -9;
         auto buf = exact(c.text);
         EXPECT_EQ(HGGetFirstAtomState(buf.data(), 1, &cls, c.merge), c.len) << hex(c.text);
         EXPECT_EQ(cls, c.cls) << hex(c.text);
+        int chars = -9;
+        EXPECT_EQ(HGGetFirstAtomStateNum(buf.data(), 1, &cls, c.merge, &chars), c.len) << hex(c.text);
+        EXPECT_EQ(cls, c.cls) << hex(c.text);
+        EXPECT_EQ(chars, c.chars) << hex(c.text);
     }
     int cls = -9;
     EXPECT_EQ(HGGetFirstAtomState(nullptr, 1, &cls, 1), 0);

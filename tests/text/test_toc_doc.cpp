@@ -136,6 +136,32 @@ TEST(HGTocPara, LineEndEndsTheWordsOfAParagraph)
     EXPECT_STREQ(buf, "a b\n") << "the getter copies at most Len bytes";
     FreeHGTocPara(&para);
 
+    // a run of one line end is one break word, of one atom per line end
+    struct Run {
+        const char *text;
+        std::vector<WordRow> words;
+        int atoms; // of the last word
+    } runs[] = {
+        {"a\n\n\nb", {{"a", 0, 2}, {"\n\n\n", 1, 2}}, 3},
+        {"\r\n\r\nb", {{"\r\n\r\n", 0, 2}}, 2},
+        {"a\r\r\n", {{"a", 0, 2}, {"\r", 1, 3}}, 1},
+        {"a  \tb\x1a\x1a", {{"a", 0, 2}, {"  ", 1, 3}, {"\t", 3, 3}, {"b", 4, 2}, {"\x1a", 5, 3}}, 1},
+    };
+    for (const Run &r : runs) {
+        HGTocPara *p = MakeHGTocPara(r.text);
+        ASSERT_NE(p, nullptr) << hex(r.text);
+        ASSERT_EQ(p->ChildNum, static_cast<int>(r.words.size())) << hex(r.text);
+        HGTocWord *w = p->ChildHead;
+        for (const WordRow &row : r.words) {
+            EXPECT_EQ(std::string(w->Data), row.text) << hex(r.text);
+            EXPECT_EQ(w->Pos, row.pos) << hex(r.text);
+            EXPECT_EQ(w->Style, row.style) << hex(r.text);
+            w = w->Next;
+        }
+        EXPECT_EQ(p->ChildTail->ChildNum, r.atoms) << hex(r.text);
+        FreeHGTocPara(&p);
+    }
+
     struct Case {
         std::string text;
         int result;
@@ -543,6 +569,7 @@ TEST(HGTocDoc, RandomTextJoinsBackWithPrefixSumPositions)
                     int cls;
                     ASSERT_EQ(HGGetFirstAtomState(a->Data, 1, &cls, 1), a->Len);
                     ASSERT_EQ(a->Style, cls);
+                    ASSERT_EQ(a->CharNum, HGCharLen(a->Data, 1));
                     bool runClass = cls == 11 || cls == 12 || cls == 13 || cls == 14 ||
                                     cls == 19 || cls == 20;
                     ASSERT_FALSE(runClass && cls == prevCls) << "neighbouring runs of one class";
@@ -553,6 +580,14 @@ TEST(HGTocDoc, RandomTextJoinsBackWithPrefixSumPositions)
                     ++atomCount;
                 }
                 ASSERT_EQ(atoms, std::string(w->Data));
+                ASSERT_EQ(w->Len, static_cast<int>(atoms.size()));
+                // the word, or the break run, that the scanner finds there
+                int wordLen, brkClass, brkLen;
+                HGGetOneWordLen(p->Data + w->Pos, &wordLen, &brkClass, &brkLen);
+                ASSERT_EQ(wordLen > 0 ? wordLen : brkLen, w->Len);
+                int style = w->Style;
+                CalcHGTocWordStyle(w);
+                ASSERT_EQ(w->Style, style);
                 ASSERT_EQ(GetHGTocWordAbsID(w), wordCount + 1);
                 words += w->Data;
                 ++wordCount;
