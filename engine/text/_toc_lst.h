@@ -11,6 +11,7 @@
 #include "kit/hgk_mem.h"
 #include "kit/hgk_str.h"
 #include "text/_toc_sig.h"
+#include "text/filt_fun.h"
 
 // --- text copies ---
 
@@ -60,13 +61,32 @@ inline int TocPushText(const char *text, char **out)
     return failed ? 0 : 1;
 }
 
-// --- atoms of a word being built (in _toc_wrd.cpp) ---
+// --- building from measured atoms ---
 
 struct HGTocWord;
+struct HGTocPara;
+
+// An atom as a scan measured it: bytes, class and characters.
+struct TocAtomRun {
+    int len, cls, chars;
+};
+
+// The first atom of s (hangul and jamo merged); len 0 at the end.
+inline TocAtomRun TocMeasureAtom(const char *s, int codeType)
+{
+    TocAtomRun a;
+    a.len = HGGetFirstAtomStateNum(s, codeType, &a.cls, 1, &a.chars);
+    return a;
+}
 
 // Appends to word an atom of the len bytes at text, measured already: class
-// cls, chars characters, offset off in the word; 0 when memory fails.
+// cls, chars characters, offset off in the word; 0 when memory fails. (In
+// _toc_wrd.cpp.)
 int TocAddAtom(HGTocWord *word, const char *text, int off, int len, int cls, int chars);
+
+// SetHGTocParaData for the n bytes at text (n >= 1); atoms, when not NULL,
+// are the code type 1 atoms of those bytes, in order. (In _toc_par.cpp.)
+int TocSetParaData(HGTocPara *para, const char *text, int n, const TocAtomRun *atoms);
 
 // --- field rules ---
 

@@ -40,26 +40,19 @@ bool breakRuns(int brkClass)
            brkClass == HCCT_LF || brkClass == HCCT_CRLF;
 }
 
-struct Atom {
-    int len, cls, chars;
-};
-
-Atom measure(const char *s)
-{
-    Atom a;
-    a.len = HGGetFirstAtomStateNum(s, 1, &a.cls, 1, &a.chars);
-    return a;
-}
-
 // Appends the words of para->Data (n bytes) from one scan of its atoms: a
 // word is a run of atoms of no break class, a break word one break atom (with
 // the atoms of its class after it when it runs). The first line ends it, and
-// so does a NUL-class character, which makes no word.
-int splitWords(HGTocPara *para, int n)
+// so does a NUL-class character, which makes no word. atoms: as for
+// TocSetParaData.
+int splitWords(HGTocPara *para, int n, const TocAtomRun *atoms)
 {
     const char *text = para->Data;
+    int taken = 0;
+    // each atom is asked for once, in order
+    auto measure = [&](int off) { return atoms ? atoms[taken++] : TocMeasureAtom(text + off, 1); };
     int off = 0;
-    Atom a = measure(text);
+    TocAtomRun a = measure(0);
     while (off < n && a.len > 0) {
         const int first = a.cls;
         const bool brk = HGIsWordParaBreakTypeCharState(first);
@@ -77,7 +70,7 @@ int splitWords(HGTocPara *para, int n)
             }
             off += a.len;
             const int cls = a.cls;
-            a = off < n ? measure(text + off) : Atom{0, 0, 0};
+            a = off < n ? measure(off) : TocAtomRun{0, 0, 0};
             more = a.len > 0 && (brk ? breakRuns(cls) && a.cls == cls
                                      : !HGIsWordParaBreakTypeCharState(a.cls));
         } while (more);
@@ -141,14 +134,17 @@ int SetHGTocParaData(HGTocPara *para, const char *text)
     if (!para)
         return 0;
     int n = HGStrLen(text);
+    if (n > 0)
+        return TocSetParaData(para, text, n, nullptr);
+    TocRetext(para, text, 0, FreeHGTocParaWord);
+    return text ? 0 : 1;
+}
+
+int TocSetParaData(HGTocPara *para, const char *text, int n, const TocAtomRun *atoms)
+{
     if (!TocRetext(para, text, n, FreeHGTocParaWord))
         return 0;
-    if (!text)
-        return 1;
-    if (n < 1)
-        return 0;
-    int ok = splitWords(para, n);
-    if (!ok) {
+    if (!splitWords(para, n, atoms)) {
         FreeHGTocParaWord(para);
         para->Len = 0;
         return 0;

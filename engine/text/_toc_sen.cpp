@@ -1,34 +1,39 @@
 // Sentence units: the length of a text's first sentence, and a document of only that sentence.
 #include "text/_toc_sen.h"
 
-#include "kit/hgk_mem.h"
-#include "kit/hgk_str.h"
 #include "text/_toc_lst.h"
 #include "text/filt_fun.h"
 #include "text/hcct_fn.h"
 
-int GetHGTocSenUnitInfo(const char *text, int *len, int codeType, int mode)
+namespace {
+
+// Atoms a sentence unit keeps for its paragraph; a longer unit is measured
+// again.
+constexpr int kUnitAtoms = 32;
+
+// Byte length of the first sentence unit, 0 when an atom cannot be measured.
+// Its first cap atoms go to atoms, and *count tells how many there are, or
+// -1 when they did not fit.
+int unitLen(const char *text, int codeType, int mode, TocAtomRun *atoms, int cap, int *count)
 {
-    if (!text || !len)
-        return 0;
-    *len = 0;
-    if (!*text)
-        return 0;
+    *count = 0;
     int hangulRuns = 0;
     int off = 0;
-    int cls;
-    int run = HGGetFirstAtomState(text, codeType, &cls, 1);
+    TocAtomRun run = TocMeasureAtom(text, codeType);
     while (text[off]) {
-        if (run <= 0)
+        if (run.len <= 0)
             return 0;
-        off += run;
-        if (cls == HCCT_HNG)
+        if (*count >= 0 && *count < cap)
+            atoms[(*count)++] = run;
+        else
+            *count = -1;
+        off += run.len;
+        if (run.cls == HCCT_HNG)
             ++hangulRuns;
         // the next run, measured once: it also decides a full stop
-        int nextCls = 0;
-        int nextRun = text[off] ? HGGetFirstAtomState(text + off, codeType, &nextCls, 1) : 0;
+        TocAtomRun next = text[off] ? TocMeasureAtom(text + off, codeType) : TocAtomRun{0, 0, 0};
         bool ends;
-        switch (cls) {
+        switch (run.cls) {
         case HCCT_CRLF:
         case HCCT_CR:
         case HCCT_LF:
@@ -40,8 +45,8 @@ int GetHGTocSenUnitInfo(const char *text, int *len, int codeType, int mode)
             break;
         case HCCT_PRD:
             ends = hangulRuns > 0 &&
-                   (!text[off] || (nextCls != HCCT_HNG && nextCls != HCCT_ENG &&
-                                   nextCls != HCCT_HNJ && nextCls != HCCT_NUM));
+                   (!text[off] || (next.cls != HCCT_HNG && next.cls != HCCT_ENG &&
+                                   next.cls != HCCT_HNJ && next.cls != HCCT_NUM));
             break;
         case HCCT_EOF:
             ends = mode != 0;
@@ -49,31 +54,46 @@ int GetHGTocSenUnitInfo(const char *text, int *len, int codeType, int mode)
         default:
             ends = false;
         }
-        if (ends) {
-            *len = off;
-            return 1;
-        }
-        run = nextRun;
-        cls = nextCls;
+        if (ends)
+            return off;
+        run = next;
     }
-    *len = off;
-    return 1;
+    return off;
+}
+
+} // namespace
+
+int GetHGTocSenUnitInfo(const char *text, int *len, int codeType, int mode)
+{
+    if (!text || !len)
+        return 0;
+    *len = 0;
+    if (!*text)
+        return 0;
+    int count;
+    *len = unitLen(text, codeType, mode, nullptr, 0, &count);
+    return *len > 0 ? 1 : 0;
 }
 
 HGTocDoc *TransHGTocDocBf_SenUnit(const char *text, int basePos, int codeType)
 {
     if (!text || !*text)
         return nullptr;
-    int len;
-    if (!GetHGTocSenUnitInfo(text, &len, codeType, 1) || len < 1 || !TocPosFits(basePos, len))
+    // under code type 1 the unit's atoms are its paragraph's atoms
+    TocAtomRun atoms[kUnitAtoms];
+    int count;
+    int len = unitLen(text, codeType, 1, atoms, codeType == 1 ? kUnitAtoms : 0, &count);
+    if (len < 1 || !TocPosFits(basePos, len))
         return nullptr;
     HGTocDoc *doc = CreateHGTocDoc();
     if (!doc)
         return nullptr;
     doc->Style = 3;
     doc->Pos = basePos;
-    doc->Data = HGStrNDup(text, len);
-    HGTocPara *para = doc->Data ? MakeHGTocPara(doc->Data) : nullptr;
+    doc->Data = TocCopyBytes(text, len);
+    HGTocPara *para = doc->Data ? CreateHGTocPara() : nullptr;
+    if (para && !TocSetParaData(para, text, len, count > 0 ? atoms : nullptr))
+        FreeHGTocPara(&para);
     if (!para) {
         FreeHGTocDoc(&doc);
         return nullptr;
@@ -82,8 +102,8 @@ HGTocDoc *TransHGTocDocBf_SenUnit(const char *text, int basePos, int codeType)
     para->Origin = doc;
     InsertHGTocDocChild(doc, para, -1);
     int words = EvalHGTocDocWordNum(doc);
-    int atoms = EvalHGTocDocAtomNum(doc);
-    if (words <= 0 || atoms <= 0)
+    int atomNum = EvalHGTocDocAtomNum(doc);
+    if (words <= 0 || atomNum <= 0)
         FreeHGTocDoc(&doc);
     return doc;
 }

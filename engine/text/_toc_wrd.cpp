@@ -40,17 +40,16 @@ int splitAtoms(HGTocWord *word, int n)
 {
     const char *text = word->Data;
     for (int off = 0; off < n;) {
-        int cls, chars;
-        int len = HGGetFirstAtomStateNum(text + off, 1, &cls, 1, &chars);
-        if (len < 1)
+        TocAtomRun a = TocMeasureAtom(text + off, 1);
+        if (a.len < 1)
             break;
-        if (off + len > n)
+        if (off + a.len > n)
             return 0;
         if (off == 0)
-            word->Style = styleOf(len == n, cls);
-        if (!TocAddAtom(word, text + off, off, len, cls, chars))
+            word->Style = styleOf(a.len == n, a.cls);
+        if (!TocAddAtom(word, text + off, off, a.len, a.cls, a.chars))
             return 0;
-        off += len;
+        off += a.len;
     }
     return 1;
 }

@@ -71,6 +71,41 @@ void expectParas(HGTocDoc *doc, const std::vector<ParaRow> &paras, const std::st
     }
 }
 
+// The fields every node of the tree has.
+template <typename Node>
+void expectSameNode(const Node *got, const Node *want)
+{
+    auto text = [](const char *s) { return s ? hex(s) : std::string("<null>"); };
+    EXPECT_EQ(text(got->Data), text(want->Data));
+    EXPECT_EQ(got->ID, want->ID);
+    EXPECT_EQ(got->Len, want->Len);
+    EXPECT_EQ(got->Pos, want->Pos);
+    EXPECT_EQ(got->Style, want->Style);
+    EXPECT_EQ(got->CustSt, want->CustSt);
+}
+
+// Whether two trees hold the same nodes, field for field, below the root.
+void expectSameTree(HGTocDoc *got, HGTocDoc *want)
+{
+    ASSERT_EQ(got->ChildNum, want->ChildNum);
+    EXPECT_EQ(got->Len, want->Len);
+    EXPECT_EQ(got->WordNum, want->WordNum);
+    EXPECT_EQ(got->AtomNum, want->AtomNum);
+    for (HGTocPara *p = got->ChildHead, *q = want->ChildHead; p; p = p->Next, q = q->Next) {
+        expectSameNode(p, q);
+        EXPECT_EQ(p->AtomNum, q->AtomNum);
+        ASSERT_EQ(p->ChildNum, q->ChildNum);
+        for (HGTocWord *w = p->ChildHead, *v = q->ChildHead; w; w = w->Next, v = v->Next) {
+            expectSameNode(w, v);
+            ASSERT_EQ(w->ChildNum, v->ChildNum);
+            for (HGTocAtom *x = w->ChildHead, *y = v->ChildHead; x; x = x->Next, y = y->Next) {
+                expectSameNode(x, y);
+                EXPECT_EQ(x->CharNum, y->CharNum);
+            }
+        }
+    }
+}
+
 } // namespace
 
 TEST(TransHGTocDocBf, OneParagraphPerLine)
@@ -267,6 +302,29 @@ TEST(TransHGTocDocBf_SenUnit, TokenizesOnlyTheFirstUnit)
     EXPECT_EQ(doc->WordNum, 1);
     EXPECT_EQ(doc->AtomNum, 2);
     FreeHGTocDoc(&doc);
+
+    // units of many atoms, and ones of a text whose bytes go on after them
+    struct Unit {
+        std::string text;
+        size_t len;
+    } units[] = {
+        {std::string(70, '(') + ksc("가. b"), 73},
+        {"a b c d e f g h i j k l m n o p q r s t u v w x y z 0 1 2 3 4 5 6 7 8 9\r\n-", 73},
+        {ksc("가") + "\r\r\n", 3},
+        {ksc("가") + "\xb0\n", 4},
+        {ksc("가") + "?\xb0\xa1", 3},
+    };
+    for (const Unit &u : units) {
+        SCOPED_TRACE(hex(u.text));
+        HGTocDoc *unit = TransHGTocDocBf_SenUnit(u.text.c_str(), 7, 1);
+        HGTocDoc *fresh = TransHGTocDocBf(u.text.substr(0, u.len).c_str(), 7);
+        ASSERT_NE(unit, nullptr);
+        ASSERT_NE(fresh, nullptr);
+        EXPECT_EQ(std::string(unit->Data), u.text.substr(0, u.len));
+        expectSameTree(unit, fresh);
+        FreeHGTocDoc(&unit);
+        FreeHGTocDoc(&fresh);
+    }
 }
 
 TEST(HGTocDocWalk, NavigationAcrossWordsAndParagraphs)
@@ -622,6 +680,13 @@ TEST(HGTocDoc, RandomTextJoinsBackWithPrefixSumPositions)
             joined += a->Data;
         }
         ASSERT_EQ(joined, text.substr(0, len));
+        // the same tree as the unit's text alone makes, scanned afresh
+        std::vector<char> alone(buf.begin(), buf.begin() + len);
+        alone.push_back(0);
+        HGTocDoc *fresh = TransHGTocDocBf(alone.data(), base);
+        ASSERT_NE(fresh, nullptr);
+        expectSameTree(unit, fresh);
+        FreeHGTocDoc(&fresh);
         FreeHGTocDoc(&unit);
     }
 }
