@@ -35,7 +35,9 @@ JamoStop firstHngEach(const unsigned char *p)
             return kLoneLead;
         if (code < 0)
             return kBadTrail;
-        if (HGGetCharState(static_cast<unsigned short>(code), 1) == HCCT_HNGE)
+        // most words are syllables only: no class to ask
+        if (!HGKSIsBasicHngState(static_cast<unsigned short>(code)) &&
+            HGGetCharState(static_cast<unsigned short>(code), 1) == HCCT_HNGE)
             return kJamo;
         p += 2;
     }
