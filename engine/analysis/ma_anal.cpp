@@ -112,14 +112,18 @@ Mrec *memoAsk(WordMemo *m, int d, int a, int b)
     const uint64_t bit = keep ? uint64_t(1) << a : 0;
     const int cell = keep ? b * (b - 1) / 2 + a : 0;
     const char *s = m->word + a;
-    if (b != m->len) {
+    // The key holds a word it keeps as a string; a longer one is copied
+    // unless it ends the word.
+    if (b - a > MDIC_LOOK_WORD && b != m->len) {
         if (!copyHead(m->buf, m->bufSize, s, b - a))
             return nullptr;
         s = m->buf;
     }
+    MdicLookKey k;
+    MakeMdicLookKey(&k, s, static_cast<size_t>(b - a));
     bool failed = false, longer = false;
-    Mrec *r = d == MEMO_FREE ? LookFreeWord_Jsc(m->h, s, &failed, &longer, b - a)
-                             : LookMdicH_FkeyWord(m->bnd, s, &failed, &longer, b - a);
+    Mrec *r = d == MEMO_FREE ? LookFreeWord_Key(m->h, &k, &failed, &longer)
+                             : LookMdicH_FkeyKey(m->bnd, &k, &failed, &longer);
     if (failed) {
         ++m->reads;
         return r;

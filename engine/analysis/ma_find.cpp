@@ -8,6 +8,7 @@
 #include "dict/_mr_fkey.h"
 #include "dict/_mrec.h"
 #include "kit/hgk_mem.h"
+#include "kit/hgk_str.h"
 
 namespace {
 // The first record of rec's homograph run, from rec on, with part of
@@ -36,16 +37,28 @@ bool boundPumsa(int p)
 
 Mrec *LookFreeWord_Jsc(MrpH *h, const char *jsc, bool *failed, bool *longer, int len)
 {
+    if (!jsc) {
+        *failed = false;
+        *longer = false;
+        return nullptr;
+    }
+    MdicLookKey k;
+    MakeMdicLookKey(&k, jsc, static_cast<size_t>(len >= 0 ? len : HGStrLen(jsc)));
+    return LookFreeWord_Key(h, &k, failed, longer);
+}
+
+Mrec *LookFreeWord_Key(MrpH *h, const MdicLookKey *k, bool *failed, bool *longer)
+{
     *failed = false;
     *longer = false;
-    if (!h || !jsc)
+    if (!h)
         return nullptr;
     const MdcsH *s = &h->Mdcs;
     const Maopt *o = &h->Opt;
     Mrec *r = nullptr;
     if (GetMaopt_User_Use(o) == 1 && s->User && s->User->RecNum > 0) {
         *longer = true; // the user list is not asked for longer words
-        if ((r = FindMdicH_Word(s->User, jsc)))
+        if ((r = FindMdicH_Word(s->User, k->Str)))
             return r;
     }
     // A dictionary that failed to read may hold the word: an absence
@@ -55,7 +68,7 @@ Mrec *LookFreeWord_Jsc(MrpH *h, const char *jsc, bool *failed, bool *longer, int
                            GetMaopt_Jlsf_Use(o) == 1 ? s->Jlsf : nullptr, s->Free};
     for (MdicH *d : dics) {
         bool f = false, l = false;
-        r = d ? LookMdicH_FkeyWord(d, jsc, &f, &l, len) : nullptr;
+        r = d ? LookMdicH_FkeyKey(d, k, &f, &l) : nullptr;
         *failed |= f;
         // The dictionaries after one holding the word are not asked.
         *longer |= l || (r && d != s->Free);

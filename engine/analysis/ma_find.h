@@ -7,6 +7,7 @@
 struct MrpH;
 struct MdicH;
 struct Mrec;
+struct MdicLookKey;
 
 // User (User_Use 1), Adsf, Klsf, Jlsf (each with its _Use 1), then Free:
 // the first dictionary holding the word wins.
@@ -17,6 +18,8 @@ Mrec *FindFreeWord_KscSingle(MrpH *h, const char *ksc);
 // that no word of those dictionaries begins with, whether a longer word may.
 // len: the word's length when the caller knows it, else -1.
 Mrec *LookFreeWord_Jsc(MrpH *h, const char *jsc, bool *failed, bool *longer, int len = -1);
+// The same for a key's word.
+Mrec *LookFreeWord_Key(MrpH *h, const MdicLookKey *k, bool *failed, bool *longer);
 // Parts of speech 1-9, 11, 31 through FindFreeWord_JscSingle (a user word
 // without that part of speech goes on to the free dictionary's homographs),
 // 10 and 12-20 in the bound dictionary, others NULL.

@@ -153,19 +153,32 @@ Mrec *FindMdicH_FkeyWordExtends(MdicH *h, const char *word, int *extends)
 
 Mrec *LookMdicH_FkeyWord(MdicH *h, const char *word, bool *failed, bool *extends, int len)
 {
+    if (!word) {
+        *failed = false;
+        *extends = false;
+        return nullptr;
+    }
+    MdicLookKey k;
+    MakeMdicLookKey(&k, word, static_cast<size_t>(len >= 0 ? len : HGStrLen(word)));
+    return LookMdicH_FkeyKey(h, &k, failed, extends);
+}
+
+Mrec *LookMdicH_FkeyKey(MdicH *h, const MdicLookKey *k, bool *failed, bool *extends)
+{
     *failed = false;
     *extends = false;
-    if (!h || !word || h->RecNum < 1 || !h->MdicFkey)
+    if (!h || h->RecNum < 1 || !h->MdicFkey)
         return nullptr;
     bool hit = false;
-    MdicLookSlot *slot = SlotMdicLook(h, word, &hit, len);
+    MdicLookSlot *slot = SlotMdicLook(h, k, &hit);
     if (hit) {
         *extends = slot->Extends;
         return slot->Rec;
     }
-    Mrec *rec = DicFindOnDisk(h, word, failed, extends);
+    Mrec *rec = DicFindOnDisk(h, k->Str, failed, extends);
     if (slot && !*failed)
-        FillMdicLook(h, slot, word, rec, *extends);
+        FillMdicLook(h, slot, k, rec, *extends);
     return rec;
 }
+
 int CheckMdicH_FkeyValid(const MdicH *h) { return DicCheckValid(h); }

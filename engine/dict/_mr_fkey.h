@@ -4,6 +4,7 @@
 #define KSP_DICT__MR_FKEY_H
 
 #include "dict/_dic_h.h"
+#include "dict/_mr_look.h"
 #include "dict/_mr_pos.h"
 
 // Record i's file offset is slot i % MRECPOS_SLOTS of block i / MRECPOS_SLOTS.
@@ -51,6 +52,8 @@ Mrec *FindMdicH_FkeyWordExtends(MdicH *h, const char *word, int *extends);
 // len: the word's length when the caller knows it, else -1.
 Mrec *LookMdicH_FkeyWord(MdicH *h, const char *word, bool *failed, bool *extends,
                          int len = -1);
+// The same for a key's word.
+Mrec *LookMdicH_FkeyKey(MdicH *h, const MdicLookKey *k, bool *failed, bool *extends);
 // 0 when two neighbours of the loaded list carry the same LocPos.
 int CheckMdicH_FkeyValid(const MdicH *h);
 

@@ -8,17 +8,25 @@
 #include "kit/hgk_mem.h"
 
 namespace {
-// The word's bytes in chunks, zeros after them; its length, 0 when it is
-// empty or too long. known: its length when the caller has it, else -1.
-size_t chunksOf(const char *word, uint64_t (&w)[MDIC_LOOK_CHUNKS], int known = -1)
+constexpr uint64_t LOOK_MIX = 0x9e3779b97f4a7c15ull;
+
+// The n bytes at p (1 to 8) as a chunk, zeros after them: two loads that
+// may overlap, of four bytes, or of two.
+uint64_t lastChunk(const char *p, size_t n)
 {
-    const size_t len = known >= 0 ? static_cast<size_t>(known) : std::strlen(word);
-    if (len > MDIC_LOOK_WORD)
-        return 0;
-    for (uint64_t &c : w)
-        c = 0;
-    std::memcpy(w, word, len);
-    return len;
+    unsigned char b[8] = {};
+    if (n >= 4) {
+        std::memcpy(b, p, 4);
+        std::memcpy(b + n - 4, p + n - 4, 4);
+    } else if (n >= 2) {
+        std::memcpy(b, p, 2);
+        std::memcpy(b + n - 2, p + n - 2, 2);
+    } else {
+        b[0] = static_cast<unsigned char>(p[0]);
+    }
+    uint64_t c;
+    std::memcpy(&c, b, 8);
+    return c;
 }
 
 // A zero-filled cache at age 1, its slots on cache-line boundaries.
@@ -36,17 +44,31 @@ MdicLook *makeLook()
 }
 } // namespace
 
-MdicLookSlot *SlotMdicLook(MdicH *h, const char *word, bool *hit, int known)
+void MakeMdicLookKey(MdicLookKey *k, const char *word, size_t len)
+{
+    k->Str = word;
+    k->Len = 0;
+    if (len < 1 || len > MDIC_LOOK_WORD)
+        return;
+    const size_t last = (len - 1) / 8;
+    uint64_t hash = len;
+    for (size_t i = 0; i < last; ++i) {
+        std::memcpy(&k->Word[i], word + 8 * i, 8);
+        hash = (hash ^ k->Word[i]) * LOOK_MIX;
+    }
+    k->Word[last] = lastChunk(word + 8 * last, len - 8 * last);
+    hash = (hash ^ k->Word[last]) * LOOK_MIX;
+    k->Word[last + 1] = 0;
+    k->Str = reinterpret_cast<const char *>(k->Word);
+    k->Len = static_cast<uint32_t>(len);
+    k->Slot = static_cast<uint32_t>((hash >> 40) & (MDIC_LOOK_SLOTS - 1));
+}
+
+MdicLookSlot *SlotMdicLook(MdicH *h, const MdicLookKey *k, bool *hit)
 {
     *hit = false;
-    uint64_t w[MDIC_LOOK_CHUNKS];
-    const size_t len = chunksOf(word, w, known);
-    if (len < 1)
+    if (k->Len < 1)
         return nullptr;
-    const size_t used = (len + 7) / 8;
-    uint64_t hash = len;
-    for (size_t i = 0; i < used; ++i)
-        hash = (hash ^ w[i]) * 0x9e3779b97f4a7c15ull;
     if (!h->Look) {
         if (h->LookRefused)
             return nullptr;
@@ -56,19 +78,22 @@ MdicLookSlot *SlotMdicLook(MdicH *h, const char *word, bool *hit, int known)
             return nullptr;
         }
     }
-    MdicLookSlot *s = &h->Look->Slot[(hash >> 40) & (MDIC_LOOK_SLOTS - 1)];
-    bool same = s->Age == h->Look->Age && s->Len == len;
-    for (size_t i = 0; same && i < used; ++i)
-        same = s->Word[i] == w[i];
+    MdicLookSlot *s = &h->Look->Slot[k->Slot];
+    bool same = s->Age == h->Look->Age && s->Len == k->Len;
+    for (size_t i = 0, used = (k->Len + 7) / 8; same && i < used; ++i)
+        same = s->Word[i] == k->Word[i];
     *hit = same;
     if (!same)
         s->Len = 0;
     return s;
 }
 
-void FillMdicLook(MdicH *h, MdicLookSlot *s, const char *word, Mrec *rec, bool extends)
+void FillMdicLook(MdicH *h, MdicLookSlot *s, const MdicLookKey *k, Mrec *rec, bool extends)
 {
-    s->Len = static_cast<uint16_t>(chunksOf(word, s->Word));
+    const size_t used = (k->Len + 7) / 8;
+    for (size_t i = 0; i < MDIC_LOOK_CHUNKS; ++i)
+        s->Word[i] = i < used ? k->Word[i] : 0;
+    s->Len = static_cast<uint16_t>(k->Len);
     s->Extends = extends;
     s->Rec = rec;
     s->Age = h->Look->Age;

@@ -6,6 +6,7 @@
 #ifndef KSP_DICT__MR_LOOK_H
 #define KSP_DICT__MR_LOOK_H
 
+#include <cstddef>
 #include <cstdint>
 
 struct Mrec;
@@ -33,14 +34,27 @@ struct MdicLook {
     void *Block; // the allocation the cache is aligned in
 };
 
-// The slot the word goes in, the cache made on first use; NULL for a word
-// that is empty or too long, or when the cache cannot be made (the handle
-// then goes on without one). *hit says whether it holds the word. len is the
-// word's length when the caller knows it, else -1.
-MdicLookSlot *SlotMdicLook(MdicH *h, const char *word, bool *hit, int len = -1);
-// Keeps rec (NULL: absent) as the answer for word in its slot, with whether
-// a longer word begins with it.
-void FillMdicLook(MdicH *h, MdicLookSlot *s, const char *word, Mrec *rec, bool extends);
+// A word as the caches take it, made once for every dictionary asked: its
+// bytes in chunks with zeros after them, so that Word is also the word as a
+// string, and its slot. A word that is empty or too long is not kept: Len is
+// 0 and Str is the caller's string.
+struct MdicLookKey {
+    uint64_t Word[MDIC_LOOK_CHUNKS + 1];
+    const char *Str; // the word as a string
+    uint32_t Len;
+    uint32_t Slot;
+};
+
+// The key of the len bytes at word, which need no terminator unless they
+// are none or more than MDIC_LOOK_WORD.
+void MakeMdicLookKey(MdicLookKey *k, const char *word, size_t len);
+// The slot the key's word goes in, the cache made on first use; NULL for a
+// word not kept, or when the cache cannot be made (the handle then goes on
+// without one). *hit says whether it holds the word.
+MdicLookSlot *SlotMdicLook(MdicH *h, const MdicLookKey *k, bool *hit);
+// Keeps rec (NULL: absent) as the answer for the key's word in its slot,
+// with whether a longer word begins with it.
+void FillMdicLook(MdicH *h, MdicLookSlot *s, const MdicLookKey *k, Mrec *rec, bool extends);
 // Every answer forgotten; the cache stays.
 void ForgetMdicLook(MdicH *h);
 void FreeMdicLook(MdicH *h);
