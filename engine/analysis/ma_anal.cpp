@@ -162,6 +162,21 @@ void learnPast(WordMemo *m, int d, int a, int from, int to)
         memoLook(m, d, a, b);
 }
 
+// Whether dictionary d is known to hold no word[a..b) for b from `from` up
+// to `to`: each asked with no failed read, or past the longest that may be.
+bool knownAbsent(const WordMemo *m, int d, int a, int from, int to)
+{
+    if (a >= MEMO_END)
+        return false;
+    int stop = to < m->past[d][a] ? to : m->past[d][a];
+    if (stop > MEMO_END + 1)
+        return false;
+    for (int b = from; b < stop; ++b)
+        if (!(m->known[d][b] >> a & 1) || m->rec[d][b * (b - 1) / 2 + a])
+            return false;
+    return true;
+}
+
 // A memo of a string given to a public entry, with room for substrings of
 // MA_REMAIN_SIZE - 1 bytes (no split looks at longer ones).
 struct EntryMemo {
@@ -207,8 +222,9 @@ Mrec *laterNoun(Mrec *word)
 int cpSplits(WordMemo *m, int a, const char *w, bool laterFirst, bool laterSecond, Split *out,
              int want, int prefix);
 
-// Splits of the prefix step: [prefix] before the rest's reading.
-int prefixSplits(WordMemo *m, int a, const char *w, Split *out, int want)
+// Splits of the prefix step: [prefix] before the rest's reading; counted:
+// w is known to have three syllables or more.
+int prefixSplits(WordMemo *m, int a, const char *w, Split *out, int want, bool counted)
 {
     int p1 = GetJscPos_SyllableNum(w, 1);
     char pre[CP_MAX_LEN + 1];
@@ -216,7 +232,7 @@ int prefixSplits(WordMemo *m, int a, const char *w, Split *out, int want)
         return 0;
     Mrec *px = FirstMrec_Pumsa(bndAt(m, a, a + p1), PUMSA_PREFIX);
     const char *rest = w + p1;
-    if (!px || GetJscSyllableNum(rest) < 1)
+    if (!px || (!counted && GetJscSyllableNum(w) < 3) || GetJscSyllableNum(rest) < 1)
         return 0;
     int end = a + HGStrLen(w);
     Mrec *word = freeAt(m, a + p1, end);
@@ -245,6 +261,13 @@ int prefixSplits(WordMemo *m, int a, const char *w, Split *out, int want)
     return found;
 }
 
+// A word with an isolated jamo has no split: tested only once one is found,
+// since the test converts the word.
+int unlessJamo(const char *w, int found)
+{
+    return found > 0 && IsIncJscHngEach(w) ? 0 : found;
+}
+
 // Up to want (1 or 2) splits of w, in the order found.
 int cpSplits(WordMemo *m, int a, const char *w, bool laterFirst, bool laterSecond, Split *out,
              int want, int prefix)
@@ -260,8 +283,10 @@ int cpSplits(WordMemo *m, int a, const char *w, bool laterFirst, bool laterSecon
     // across the stems: shortest first. Without a head only the prefix step
     // is left.
     learnPast(m, MEMO_FREE, a, a + 4, end - 1);
-    if (prefix != 1 && a < MEMO_END && m->past[MEMO_FREE][a] <= a + 4)
-        return 0;
+    if (knownAbsent(m, MEMO_FREE, a, a + 4, end - 1)) {
+        int found = prefix == 1 ? prefixSplits(m, a, w, out, want, false) : 0;
+        return unlessJamo(w, found);
+    }
     // The units of every head and tail, counted once.
     int heads[CP_MAX_LEN + 1], tails[CP_MAX_LEN + 1];
     if (GetJscSyllableNums(w, heads, tails, CP_MAX_LEN + 1) != len || heads[len] < 3)
@@ -331,10 +356,8 @@ int cpSplits(WordMemo *m, int a, const char *w, bool laterFirst, bool laterSecon
         }
     }
     if (found == 0 && prefix == 1)
-        found = prefixSplits(m, a, w, out, want);
-    // A word with an isolated jamo has no split: tested only once one is
-    // found, since the test converts the word.
-    return found > 0 && IsIncJscHngEach(w) ? 0 : found;
+        found = prefixSplits(m, a, w, out, want, true);
+    return unlessJamo(w, found);
 }
 
 bool adoptSplit(Mrcln *l, const Split &s)
