@@ -163,7 +163,7 @@ Mrec *LookMdicH_FkeyWord(MdicH *h, const char *word, bool *failed, bool *extends
     return LookMdicH_FkeyKey(h, &k, failed, extends);
 }
 
-Mrec *LookMdicH_FkeyKey(MdicH *h, const MdicLookKey *k, bool *failed, bool *extends)
+Mrec *AskMdicH_FkeyKey(MdicH *h, const MdicLookKey *k, bool *failed, bool *extends)
 {
     *failed = false;
     *extends = false;

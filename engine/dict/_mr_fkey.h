@@ -52,8 +52,22 @@ Mrec *FindMdicH_FkeyWordExtends(MdicH *h, const char *word, int *extends);
 // len: the word's length when the caller knows it, else -1.
 Mrec *LookMdicH_FkeyWord(MdicH *h, const char *word, bool *failed, bool *extends,
                          int len = -1);
-// The same for a key's word.
-Mrec *LookMdicH_FkeyKey(MdicH *h, const MdicLookKey *k, bool *failed, bool *extends);
+// LookMdicH_FkeyKey past the cache's answer.
+Mrec *AskMdicH_FkeyKey(MdicH *h, const MdicLookKey *k, bool *failed, bool *extends);
+// The same for a key's word: the cache's answer is given here, the rest
+// asked out of line.
+inline Mrec *LookMdicH_FkeyKey(MdicH *h, const MdicLookKey *k, bool *failed, bool *extends)
+{
+    if (h && h->Look && h->RecNum > 0 && h->MdicFkey && k->Len > 0) {
+        const MdicLookSlot *s = &h->Look->Slot[k->Slot];
+        if (HoldsMdicLook(s, h->Look->Age, k)) {
+            *failed = false;
+            *extends = s->Extends;
+            return s->Rec;
+        }
+    }
+    return AskMdicH_FkeyKey(h, k, failed, extends);
+}
 // 0 when two neighbours of the loaded list carry the same LocPos.
 int CheckMdicH_FkeyValid(const MdicH *h);
 

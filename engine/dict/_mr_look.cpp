@@ -2,33 +2,11 @@
 #include "dict/_mr_look.h"
 
 #include <cstdint>
-#include <cstring>
 
 #include "dict/_dic_h.h"
 #include "kit/hgk_mem.h"
 
 namespace {
-constexpr uint64_t LOOK_MIX = 0x9e3779b97f4a7c15ull;
-
-// The n bytes at p (1 to 8) as a chunk, zeros after them: two loads that
-// may overlap, of four bytes, or of two.
-uint64_t lastChunk(const char *p, size_t n)
-{
-    unsigned char b[8] = {};
-    if (n >= 4) {
-        std::memcpy(b, p, 4);
-        std::memcpy(b + n - 4, p + n - 4, 4);
-    } else if (n >= 2) {
-        std::memcpy(b, p, 2);
-        std::memcpy(b + n - 2, p + n - 2, 2);
-    } else {
-        b[0] = static_cast<unsigned char>(p[0]);
-    }
-    uint64_t c;
-    std::memcpy(&c, b, 8);
-    return c;
-}
-
 // A zero-filled cache at age 1, its slots on cache-line boundaries.
 MdicLook *makeLook()
 {
@@ -43,26 +21,6 @@ MdicLook *makeLook()
     return look;
 }
 } // namespace
-
-void MakeMdicLookKey(MdicLookKey *k, const char *word, size_t len)
-{
-    k->Str = word;
-    k->Len = 0;
-    if (len < 1 || len > MDIC_LOOK_WORD)
-        return;
-    const size_t last = (len - 1) / 8;
-    uint64_t hash = len;
-    for (size_t i = 0; i < last; ++i) {
-        std::memcpy(&k->Word[i], word + 8 * i, 8);
-        hash = (hash ^ k->Word[i]) * LOOK_MIX;
-    }
-    k->Word[last] = lastChunk(word + 8 * last, len - 8 * last);
-    hash = (hash ^ k->Word[last]) * LOOK_MIX;
-    k->Word[last + 1] = 0;
-    k->Str = reinterpret_cast<const char *>(k->Word);
-    k->Len = static_cast<uint32_t>(len);
-    k->Slot = static_cast<uint32_t>((hash >> 40) & (MDIC_LOOK_SLOTS - 1));
-}
 
 MdicLookSlot *SlotMdicLook(MdicH *h, const MdicLookKey *k, bool *hit)
 {
@@ -79,11 +37,8 @@ MdicLookSlot *SlotMdicLook(MdicH *h, const MdicLookKey *k, bool *hit)
         }
     }
     MdicLookSlot *s = &h->Look->Slot[k->Slot];
-    bool same = s->Age == h->Look->Age && s->Len == k->Len;
-    for (size_t i = 0, used = (k->Len + 7) / 8; same && i < used; ++i)
-        same = s->Word[i] == k->Word[i];
-    *hit = same;
-    if (!same)
+    *hit = HoldsMdicLook(s, h->Look->Age, k);
+    if (!*hit)
         s->Len = 0;
     return s;
 }

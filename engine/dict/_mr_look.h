@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 struct Mrec;
 struct MdicH;
@@ -45,9 +46,58 @@ struct MdicLookKey {
     uint32_t Slot;
 };
 
+// The n bytes at p (1 to 8) as a chunk, zeros after them: two loads that
+// may overlap, of four bytes, or of two.
+inline uint64_t LastMdicLookChunk(const char *p, size_t n)
+{
+    unsigned char b[8] = {};
+    if (n >= 4) {
+        std::memcpy(b, p, 4);
+        std::memcpy(b + n - 4, p + n - 4, 4);
+    } else if (n >= 2) {
+        std::memcpy(b, p, 2);
+        std::memcpy(b + n - 2, p + n - 2, 2);
+    } else {
+        b[0] = static_cast<unsigned char>(p[0]);
+    }
+    uint64_t c;
+    std::memcpy(&c, b, 8);
+    return c;
+}
+
 // The key of the len bytes at word, which need no terminator unless they
 // are none or more than MDIC_LOOK_WORD.
-void MakeMdicLookKey(MdicLookKey *k, const char *word, size_t len);
+inline void MakeMdicLookKey(MdicLookKey *k, const char *word, size_t len)
+{
+    constexpr uint64_t mix = 0x9e3779b97f4a7c15ull;
+    k->Str = word;
+    k->Len = 0;
+    if (len < 1 || len > MDIC_LOOK_WORD)
+        return;
+    const size_t last = (len - 1) / 8;
+    uint64_t hash = len;
+    for (size_t i = 0; i < last; ++i) {
+        std::memcpy(&k->Word[i], word + 8 * i, 8);
+        hash = (hash ^ k->Word[i]) * mix;
+    }
+    k->Word[last] = LastMdicLookChunk(word + 8 * last, len - 8 * last);
+    hash = (hash ^ k->Word[last]) * mix;
+    k->Word[last + 1] = 0;
+    k->Str = reinterpret_cast<const char *>(k->Word);
+    k->Len = static_cast<uint32_t>(len);
+    k->Slot = static_cast<uint32_t>((hash >> 40) & (MDIC_LOOK_SLOTS - 1));
+}
+
+// Whether slot s, in a cache of that age, holds the key's word.
+inline bool HoldsMdicLook(const MdicLookSlot *s, uint32_t age, const MdicLookKey *k)
+{
+    if (s->Age != age || s->Len != k->Len)
+        return false;
+    for (uint32_t i = 0, used = (k->Len + 7) / 8; i < used; ++i)
+        if (s->Word[i] != k->Word[i])
+            return false;
+    return true;
+}
 // The slot the key's word goes in, the cache made on first use; NULL for a
 // word not kept, or when the cache cannot be made (the handle then goes on
 // without one). *hit says whether it holds the word.
