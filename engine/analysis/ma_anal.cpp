@@ -69,6 +69,7 @@ static_assert(MEMO_END < MEMO_NONE, "a byte holds every end kept");
 // dictionary failed to read it.
 struct WordMemo {
     MrpH *h; // NULL: bound look-ups only
+    FreeDics free; // of h
     MdicH *bnd;
     const char *word;
     int len;
@@ -90,6 +91,9 @@ void initMemo(WordMemo *m, MrpH *h, MdicH *bnd, const char *word, int len, char 
               int bufSize)
 {
     m->h = h;
+    m->free = FreeDics{};
+    if (h)
+        GetFreeDics(h, &m->free);
     m->bnd = bnd;
     m->word = word;
     m->len = len;
@@ -122,7 +126,7 @@ Mrec *memoAsk(WordMemo *m, int d, int a, int b)
     MdicLookKey k;
     MakeMdicLookKey(&k, s, static_cast<size_t>(b - a));
     bool failed = false, longer = false;
-    Mrec *r = d == MEMO_FREE ? LookFreeWord_Key(m->h, &k, &failed, &longer)
+    Mrec *r = d == MEMO_FREE ? LookFreeDics_Key(&m->free, &k, &failed, &longer)
                              : LookMdicH_FkeyKey(m->bnd, &k, &failed, &longer);
     if (failed) {
         ++m->reads;

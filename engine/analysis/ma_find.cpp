@@ -49,29 +49,49 @@ Mrec *LookFreeWord_Jsc(MrpH *h, const char *jsc, bool *failed, bool *longer, int
 
 Mrec *LookFreeWord_Key(MrpH *h, const MdicLookKey *k, bool *failed, bool *longer)
 {
-    *failed = false;
-    *longer = false;
-    if (!h)
+    if (!h) {
+        *failed = false;
+        *longer = false;
         return nullptr;
+    }
+    FreeDics d;
+    GetFreeDics(h, &d);
+    return LookFreeDics_Key(&d, k, failed, longer);
+}
+
+void GetFreeDics(const MrpH *h, FreeDics *d)
+{
     const MdcsH *s = &h->Mdcs;
     const Maopt *o = &h->Opt;
+    d->User = GetMaopt_User_Use(o) == 1 && s->User && s->User->RecNum > 0 ? s->User : nullptr;
+    MdicH *const dics[] = {GetMaopt_Adsf_Use(o) == 1 ? s->Adsf : nullptr,
+                           GetMaopt_Klsf_Use(o) == 1 ? s->Klsf : nullptr,
+                           GetMaopt_Jlsf_Use(o) == 1 ? s->Jlsf : nullptr, s->Free};
+    d->Num = 0;
+    for (MdicH *x : dics)
+        if (x)
+            d->Dic[d->Num++] = x;
+    d->Free = s->Free;
+}
+
+Mrec *LookFreeDics_Key(const FreeDics *d, const MdicLookKey *k, bool *failed, bool *longer)
+{
+    *failed = false;
+    *longer = false;
     Mrec *r = nullptr;
-    if (GetMaopt_User_Use(o) == 1 && s->User && s->User->RecNum > 0) {
+    if (d->User) {
         *longer = true; // the user list is not asked for longer words
-        if ((r = FindMdicH_Word(s->User, k->Str)))
+        if ((r = FindMdicH_Word(d->User, k->Str)))
             return r;
     }
     // A dictionary that failed to read may hold the word: an absence
     // after it is no answer to keep.
-    MdicH *const dics[] = {GetMaopt_Adsf_Use(o) == 1 ? s->Adsf : nullptr,
-                           GetMaopt_Klsf_Use(o) == 1 ? s->Klsf : nullptr,
-                           GetMaopt_Jlsf_Use(o) == 1 ? s->Jlsf : nullptr, s->Free};
-    for (MdicH *d : dics) {
+    for (int i = 0; i < d->Num; ++i) {
         bool f = false, l = false;
-        r = d ? LookMdicH_FkeyKey(d, k, &f, &l) : nullptr;
+        r = LookMdicH_FkeyKey(d->Dic[i], k, &f, &l);
         *failed |= f;
         // The dictionaries after one holding the word are not asked.
-        *longer |= l || (r && d != s->Free);
+        *longer |= l || (r && d->Dic[i] != d->Free);
         if (r)
             return r;
     }

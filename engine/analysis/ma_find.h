@@ -20,6 +20,18 @@ Mrec *FindFreeWord_KscSingle(MrpH *h, const char *ksc);
 Mrec *LookFreeWord_Jsc(MrpH *h, const char *jsc, bool *failed, bool *longer, int len = -1);
 // The same for a key's word.
 Mrec *LookFreeWord_Key(MrpH *h, const MdicLookKey *k, bool *failed, bool *longer);
+// The dictionaries those look-ups ask as h's options set them, for callers
+// that make many while the options stay: the user list, when asked and not
+// empty, then the others asked in order, the free dictionary last.
+struct FreeDics {
+    const MdicH *User;
+    MdicH *Dic[4];
+    int Num;
+    const MdicH *Free;
+};
+void GetFreeDics(const MrpH *h, FreeDics *d);
+// LookFreeWord_Key over d.
+Mrec *LookFreeDics_Key(const FreeDics *d, const MdicLookKey *k, bool *failed, bool *longer);
 // Parts of speech 1-9, 11, 31 through FindFreeWord_JscSingle (a user word
 // without that part of speech goes on to the free dictionary's homographs),
 // 10 and 12-20 in the bound dictionary, others NULL.
