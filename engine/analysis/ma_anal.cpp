@@ -166,21 +166,6 @@ void learnPast(WordMemo *m, int d, int a, int from, int to)
         memoLook(m, d, a, b);
 }
 
-// Whether dictionary d is known to hold no word[a..b) for b from `from` up
-// to `to`: each asked with no failed read, or past the longest that may be.
-bool knownAbsent(const WordMemo *m, int d, int a, int from, int to)
-{
-    if (a >= MEMO_END)
-        return false;
-    int stop = to < m->past[d][a] ? to : m->past[d][a];
-    if (stop > MEMO_END + 1)
-        return false;
-    for (int b = from; b < stop; ++b)
-        if (!(m->known[d][b] >> a & 1) || m->rec[d][b * (b - 1) / 2 + a])
-            return false;
-    return true;
-}
-
 // A memo of a string given to a public entry, with room for substrings of
 // MA_REMAIN_SIZE - 1 bytes (no split looks at longer ones).
 struct EntryMemo {
@@ -265,6 +250,29 @@ int prefixSplits(WordMemo *m, int a, const char *w, Split *out, int want, bool c
     return found;
 }
 
+// The noun of the head word[a..b) when it may begin a split; later: when
+// it may also follow another unit.
+Mrec *headNoun(WordMemo *m, int a, int b, bool later)
+{
+    Mrec *noun = ControlIDNoun(freeAt(m, a, b));
+    if (!noun || IsMrcifCpNounLimit(noun, 2) || (later && IsMrcifCpNounLimit(noun, 1)))
+        return nullptr;
+    return noun;
+}
+
+// Whether a head of the len bytes from a, of 4 to len - 2 bytes, may begin
+// a split.
+bool anyHead(WordMemo *m, int a, int len, bool later)
+{
+    for (int hl = 4; hl <= len - 2; ++hl) {
+        if (a < MEMO_END && a + hl >= m->past[MEMO_FREE][a])
+            break;
+        if (headNoun(m, a, a + hl, later))
+            return true;
+    }
+    return false;
+}
+
 // A word with an isolated jamo has no split: tested only once one is found,
 // since the test converts the word.
 int unlessJamo(const char *w, int found)
@@ -287,7 +295,7 @@ int cpSplits(WordMemo *m, int a, const char *w, bool laterFirst, bool laterSecon
     // across the stems: shortest first. Without a head only the prefix step
     // is left.
     learnPast(m, MEMO_FREE, a, a + 4, end - 1);
-    if (knownAbsent(m, MEMO_FREE, a, a + 4, end - 1)) {
+    if (!anyHead(m, a, len, laterFirst)) {
         int found = prefix == 1 ? prefixSplits(m, a, w, out, want, false) : 0;
         return unlessJamo(w, found);
     }
@@ -301,9 +309,8 @@ int cpSplits(WordMemo *m, int a, const char *w, bool laterFirst, bool laterSecon
     for (int hl = len - 2; hl >= 4 && found < want; --hl) {
         if (heads[hl] < 2 && copyHead(head, sizeof head, w, hl) && !HGIsPerfectNonHngJaso(head))
             break;
-        bool later = found == 0 ? laterFirst : laterSecond;
-        Mrec *noun = ControlIDNoun(freeAt(m, a, a + hl));
-        if (!noun || IsMrcifCpNounLimit(noun, 2) || (later && IsMrcifCpNounLimit(noun, 1)))
+        Mrec *noun = headNoun(m, a, a + hl, found == 0 ? laterFirst : laterSecond);
+        if (!noun)
             continue;
         const char *t = w + hl;
         int ts = tails[hl] != -1 ? tails[hl] : GetJscSyllableNum(t);
