@@ -74,30 +74,6 @@ void GetFreeDics(const MrpH *h, FreeDics *d)
     d->Free = s->Free;
 }
 
-Mrec *LookFreeDics_Key(const FreeDics *d, const MdicLookKey *k, bool *failed, bool *longer)
-{
-    *failed = false;
-    *longer = false;
-    Mrec *r = nullptr;
-    if (d->User) {
-        *longer = true; // the user list is not asked for longer words
-        if ((r = FindMdicH_Word(d->User, k->Str)))
-            return r;
-    }
-    // A dictionary that failed to read may hold the word: an absence
-    // after it is no answer to keep.
-    for (int i = 0; i < d->Num; ++i) {
-        bool f = false, l = false;
-        r = LookMdicH_FkeyKey(d->Dic[i], k, &f, &l);
-        *failed |= f;
-        // The dictionaries after one holding the word are not asked.
-        *longer |= l || (r && d->Dic[i] != d->Free);
-        if (r)
-            return r;
-    }
-    return nullptr;
-}
-
 Mrec *FindFreeWord_JscSingle(MrpH *h, const char *jsc)
 {
     bool failed, longer;

@@ -4,10 +4,10 @@
 #ifndef KSP_ANALYSIS_MA_FIND_H
 #define KSP_ANALYSIS_MA_FIND_H
 
+#include "dict/_dic_mem.h"
+#include "dict/_mr_fkey.h"
+
 struct MrpH;
-struct MdicH;
-struct Mrec;
-struct MdicLookKey;
 
 // User (User_Use 1), Adsf, Klsf, Jlsf (each with its _Use 1), then Free:
 // the first dictionary holding the word wins.
@@ -31,7 +31,30 @@ struct FreeDics {
 };
 void GetFreeDics(const MrpH *h, FreeDics *d);
 // LookFreeWord_Key over d.
-Mrec *LookFreeDics_Key(const FreeDics *d, const MdicLookKey *k, bool *failed, bool *longer);
+inline Mrec *LookFreeDics_Key(const FreeDics *d, const MdicLookKey *k, bool *failed, bool *longer)
+{
+    *failed = false;
+    *longer = false;
+    Mrec *r = nullptr;
+    if (d->User) {
+        *longer = true; // the user list is not asked for longer words
+        if ((r = FindMdicH_Word(d->User, k->Str)))
+            return r;
+    }
+    // A dictionary that failed to read may hold the word: an absence
+    // after it is no answer to keep.
+    for (int i = 0; i < d->Num; ++i) {
+        bool f = false, l = false;
+        r = LookMdicH_FkeyKey(d->Dic[i], k, &f, &l);
+        *failed |= f;
+        // The dictionaries after one holding the word are not asked.
+        *longer |= l || (r && d->Dic[i] != d->Free);
+        if (r)
+            return r;
+    }
+    return nullptr;
+}
+
 // Parts of speech 1-9, 11, 31 through FindFreeWord_JscSingle (a user word
 // without that part of speech goes on to the free dictionary's homographs),
 // 10 and 12-20 in the bound dictionary, others NULL.

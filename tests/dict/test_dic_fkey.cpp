@@ -1,5 +1,6 @@
 // Look-ups through the record-position index in both layouts: what they load, find and order.
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -300,4 +301,43 @@ TEST(MdicFkey, BlocksCoverTheRecordNumbers)
     EXPECT_EQ(FreeMdicFkey(&k), 1);
     EXPECT_EQ(k, nullptr);
     EXPECT_EQ(FreeMdicFkey(&k), 1);
+}
+
+// A word's key is read from its bytes alone, at every length, and holds them
+// as a string; a slot filled with it holds no other word of that length.
+TEST(MakeMdicLookKey, HoldsTheWordAtEveryLength)
+{
+    MdicH *h = CreateMdicH();
+    ASSERT_NE(h, nullptr);
+    for (size_t len = 0; len <= MDIC_LOOK_WORD + 1; ++len) {
+        SCOPED_TRACE(len);
+        // No terminator: a read past the bytes shows under the sanitizer.
+        std::unique_ptr<char[]> w(new char[len + 1]);
+        for (size_t i = 0; i < len; ++i)
+            w[i] = static_cast<char>(0x81 + i);
+        MdicLookKey k;
+        MakeMdicLookKey(&k, w.get(), len);
+        if (len < 1 || len > MDIC_LOOK_WORD) {
+            EXPECT_EQ(k.Len, 0u) << "not kept";
+            EXPECT_EQ(k.Str, w.get());
+            continue;
+        }
+        EXPECT_EQ(k.Len, len);
+        EXPECT_EQ(std::string(k.Str), std::string(w.get(), len));
+        bool hit = true;
+        MdicLookSlot *s = SlotMdicLook(h, &k, &hit);
+        ASSERT_NE(s, nullptr);
+        EXPECT_FALSE(hit);
+        FillMdicLook(h, s, &k, nullptr, false);
+        EXPECT_EQ(SlotMdicLook(h, &k, &hit), s);
+        EXPECT_TRUE(hit);
+        for (size_t i : {size_t(0), len / 2, len - 1}) {
+            w[i] ^= 1;
+            MdicLookKey other;
+            MakeMdicLookKey(&other, w.get(), len);
+            EXPECT_FALSE(HoldsMdicLook(s, s->Age, &other)) << "byte " << i;
+            w[i] ^= 1;
+        }
+    }
+    FreeMdicH(&h);
 }
