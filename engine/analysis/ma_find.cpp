@@ -37,14 +37,9 @@ bool boundPumsa(int p)
 
 Mrec *LookFreeWord_Jsc(MrpH *h, const char *jsc, bool *failed, bool *longer, int len)
 {
-    if (!jsc) {
-        *failed = false;
-        *longer = false;
-        return nullptr;
-    }
     MdicLookKey k;
-    MakeMdicLookKey(&k, jsc, static_cast<size_t>(len >= 0 ? len : HGStrLen(jsc)));
-    return LookFreeWord_Key(h, &k, failed, longer);
+    MakeMdicLookKey(&k, jsc, static_cast<size_t>(jsc && len >= 0 ? len : HGStrLen(jsc)));
+    return LookFreeWord_Key(jsc ? h : nullptr, &k, failed, longer);
 }
 
 Mrec *LookFreeWord_Key(MrpH *h, const MdicLookKey *k, bool *failed, bool *longer)

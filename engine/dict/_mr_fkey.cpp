@@ -153,14 +153,9 @@ Mrec *FindMdicH_FkeyWordExtends(MdicH *h, const char *word, int *extends)
 
 Mrec *LookMdicH_FkeyWord(MdicH *h, const char *word, bool *failed, bool *extends, int len)
 {
-    if (!word) {
-        *failed = false;
-        *extends = false;
-        return nullptr;
-    }
     MdicLookKey k;
-    MakeMdicLookKey(&k, word, static_cast<size_t>(len >= 0 ? len : HGStrLen(word)));
-    return LookMdicH_FkeyKey(h, &k, failed, extends);
+    MakeMdicLookKey(&k, word, static_cast<size_t>(word && len >= 0 ? len : HGStrLen(word)));
+    return LookMdicH_FkeyKey(word ? h : nullptr, &k, failed, extends);
 }
 
 Mrec *AskMdicH_FkeyKey(MdicH *h, const MdicLookKey *k, bool *failed, bool *extends)

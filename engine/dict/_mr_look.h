@@ -98,6 +98,7 @@ inline bool HoldsMdicLook(const MdicLookSlot *s, uint32_t age, const MdicLookKey
             return false;
     return true;
 }
+
 // The slot the key's word goes in, the cache made on first use; NULL for a
 // word not kept, or when the cache cannot be made (the handle then goes on
 // without one). *hit says whether it holds the word.
