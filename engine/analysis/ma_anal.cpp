@@ -216,12 +216,12 @@ int cpSplits(WordMemo *m, int a, const char *w, bool laterFirst, bool laterSecon
 int prefixSplits(WordMemo *m, int a, const char *w, Split *out, int want, bool counted)
 {
     int p1 = GetJscPos_SyllableNum(w, 1);
+    Mrec *px = p1 > 0 ? FirstMrec_Pumsa(bndAt(m, a, a + p1), PUMSA_PREFIX) : nullptr;
     char pre[CP_MAX_LEN + 1];
-    if (p1 < 1 || !copyHead(pre, sizeof pre, w, p1) || !IsJsc_AllHng(pre))
+    if (!px || !copyHead(pre, sizeof pre, w, p1) || !IsJsc_AllHng(pre))
         return 0;
-    Mrec *px = FirstMrec_Pumsa(bndAt(m, a, a + p1), PUMSA_PREFIX);
     const char *rest = w + p1;
-    if (!px || (!counted && GetJscSyllableNum(w) < 3) || GetJscSyllableNum(rest) < 1)
+    if ((!counted && GetJscSyllableNum(w) < 3) || GetJscSyllableNum(rest) < 1)
         return 0;
     int end = a + HGStrLen(w);
     Mrec *word = freeAt(m, a + p1, end);
