@@ -37,21 +37,16 @@ bool boundPumsa(int p)
 
 Mrec *LookFreeWord_Jsc(MrpH *h, const char *jsc, bool *failed, bool *longer, int len)
 {
-    MdicLookKey k;
-    MakeMdicLookKey(&k, jsc, static_cast<size_t>(jsc && len >= 0 ? len : HGStrLen(jsc)));
-    return LookFreeWord_Key(jsc ? h : nullptr, &k, failed, longer);
-}
-
-Mrec *LookFreeWord_Key(MrpH *h, const MdicLookKey *k, bool *failed, bool *longer)
-{
-    if (!h) {
+    if (!h || !jsc) {
         *failed = false;
         *longer = false;
         return nullptr;
     }
+    MdicLookKey k;
+    MakeMdicLookKey(&k, jsc, static_cast<size_t>(len >= 0 ? len : HGStrLen(jsc)));
     FreeDics d;
     GetFreeDics(h, &d);
-    return LookFreeDics_Key(&d, k, failed, longer);
+    return LookFreeDics_Key(&d, &k, failed, longer);
 }
 
 void GetFreeDics(const MrpH *h, FreeDics *d)

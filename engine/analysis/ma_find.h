@@ -18,8 +18,6 @@ Mrec *FindFreeWord_KscSingle(MrpH *h, const char *ksc);
 // that no word of those dictionaries begins with, whether a longer word may.
 // len: the word's length when the caller knows it, else -1.
 Mrec *LookFreeWord_Jsc(MrpH *h, const char *jsc, bool *failed, bool *longer, int len = -1);
-// The same for a key's word.
-Mrec *LookFreeWord_Key(MrpH *h, const MdicLookKey *k, bool *failed, bool *longer);
 // The dictionaries those look-ups ask as h's options set them, for callers
 // that make many while the options stay: the user list, when asked and not
 // empty, then the others asked in order, the free dictionary last.
@@ -30,7 +28,7 @@ struct FreeDics {
     const MdicH *Free;
 };
 void GetFreeDics(const MrpH *h, FreeDics *d);
-// LookFreeWord_Key over d.
+// LookFreeWord_Jsc over d, for a key's word.
 inline Mrec *LookFreeDics_Key(const FreeDics *d, const MdicLookKey *k, bool *failed, bool *longer)
 {
     *failed = false;
