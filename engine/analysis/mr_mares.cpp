@@ -51,8 +51,9 @@ int ResetMares(Mares *r)
 {
     if (!r)
         return 0;
-    int ok = FreeMrcln_Marec(&r->ci);
-    ok = FreeMrcln_Marec(&r->fi) && ok;
+    // Most candidates emptied are empty already.
+    int ok = !r->ci.Head || FreeMrcln_Marec(&r->ci);
+    ok = (!r->fi.Head || FreeMrcln_Marec(&r->fi)) && ok;
     InitMares(r); // the bits too
     return ok;
 }
