@@ -12,6 +12,7 @@
 #include "kit/hgk_str.h"
 #include "text/_toc_sig.h"
 #include "text/filt_fun.h"
+#include "text/hcct_fn.h"
 
 // --- text copies ---
 
@@ -89,6 +90,13 @@ int TocAddAtom(HGTocWord *word, const char *text, int off, int len, int cls, int
 int TocSetParaData(HGTocPara *para, const char *text, int n, const TocAtomRun *atoms);
 
 // --- field rules ---
+
+// A word's style from its first atom, of class cls: 3 when that atom is the
+// whole word and a break, else 2.
+inline int TocWordStyle(bool whole, int cls)
+{
+    return whole && HGIsWordParaBreakTypeCharState(cls) ? 3 : 2;
+}
 
 // A count or a length: values below 1 are 0.
 inline int TocCount(int v)

@@ -80,7 +80,7 @@ int splitWords(HGTocPara *para, int n, const TocAtomRun *atoms)
             FreeHGTocWord(&word);
             return 0;
         }
-        word->Style = word->ChildNum == 1 && brk ? 3 : 2;
+        word->Style = TocWordStyle(word->ChildNum == 1, first);
         word->Pos = start;
         word->Origin = para;
         InsertHGTocParaChild(para, word, -1);

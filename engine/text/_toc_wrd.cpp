@@ -28,13 +28,6 @@ int rankOf(HGTocWord *word, HGTocAtom *atom)
     return TocListPlace(word->ChildHead, atom);
 }
 
-// The word's style from its first atom, of class cls: whole when it is the
-// whole word.
-int styleOf(bool whole, int cls)
-{
-    return whole && HGIsWordParaBreakTypeCharState(cls) ? 3 : 2;
-}
-
 // Splits word->Data (n bytes) into atoms appended to the word.
 int splitAtoms(HGTocWord *word, int n)
 {
@@ -46,7 +39,7 @@ int splitAtoms(HGTocWord *word, int n)
         if (off + a.len > n)
             return 0;
         if (off == 0)
-            word->Style = styleOf(a.len == n, a.cls);
+            word->Style = TocWordStyle(a.len == n, a.cls);
         if (!TocAddAtom(word, text + off, off, a.len, a.cls, a.chars))
             return 0;
         off += a.len;
@@ -236,7 +229,7 @@ int CalcHGTocWordStyle(HGTocWord *word)
         return 0;
     int cls;
     int run = HGGetFirstAtomState(word->Data, 1, &cls, 1);
-    word->Style = styleOf(run > 0 && !word->Data[run], cls);
+    word->Style = TocWordStyle(run > 0 && !word->Data[run], cls);
     return 1;
 }
 
